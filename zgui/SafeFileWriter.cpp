@@ -1,0 +1,125 @@
+#include "SafeFileWriter.h"
+
+#include "Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+namespace ZGUI {
+
+namespace {
+
+const char* const kLogTag = "SafeFileWriter";
+
+std::set<std::string>& brokenPaths() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// Call straight after the failing call, while errno still tells why.
+void logFailure(const std::string& what, const std::string& path) {
+    const int error = errno;
+    eng::logLine(eng::LogPriority::Error, kLogTag, what + " " + path + ": " + std::strerror(error));
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += size_t(written);
+    }
+    return true;
+}
+
+// Makes a finished rename durable; a failure here loses nothing, so it is not reported.
+void syncFolderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+void SafeFileWriter::setBroken(const std::string& path, bool broken) {
+    if (broken) {
+        brokenPaths().insert(path);
+    } else {
+        brokenPaths().erase(path);
+    }
+}
+
+bool SafeFileWriter::isBroken(const std::string& path) {
+    return brokenPaths().count(path) != 0;
+}
+
+std::string SafeFileWriter::temporaryPath(const std::string& path) {
+    return path + ".tmp";
+}
+
+bool SafeFileWriter::write(const std::string& path, const std::string& bytes) {
+    return writeTemporary(path, bytes) && commit(path);
+}
+
+bool SafeFileWriter::writeTemporary(const std::string& path, const std::string& bytes) {
+    if (path.empty()) {
+        eng::logLine(eng::LogPriority::Error, kLogTag, "no file name to write");
+        return false;
+    }
+    const std::string temporary = temporaryPath(path);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logFailure("cannot create", temporary);
+        return false;
+    }
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!ok) {
+        logFailure("cannot write", temporary);
+    }
+    if (::close(fd) != 0 && ok) {
+        logFailure("cannot close", temporary);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+    }
+    return ok;
+}
+
+bool SafeFileWriter::commit(const std::string& path) {
+    const std::string temporary = temporaryPath(path);
+    if (isBroken(path)) {
+        const std::string aside = path + ".bad";
+        if (std::rename(path.c_str(), aside.c_str()) == 0) {
+            eng::logLine(eng::LogPriority::Warn, kLogTag, "kept the unreadable " + path + " as " + aside);
+        } else if (errno != ENOENT) {
+            logFailure("cannot keep aside", path);
+            ::unlink(temporary.c_str());
+            return false;
+        }
+        setBroken(path, false);
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        logFailure("cannot replace", path);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolderOf(path);
+    return true;
+}
+
+} // namespace ZGUI

@@ -1,0 +1,96 @@
+#include "XmlDocument.h"
+
+#include "FileSystem.h"
+#include "Log.h"
+#include "SafeFileWriter.h"
+
+#include <tinyxml.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ZGUI {
+
+XmlDocument::XmlDocument() : document_(std::make_unique<TiXmlDocument>()) {}
+
+XmlDocument::~XmlDocument() = default;
+
+void XmlDocument::loadFile(const std::string& path) {
+    document_->Clear();
+    std::string text;
+    if (!eng::FileSystem().readFile(path, text) || text.empty()) {
+        loadOkay_ = false;
+        return;
+    }
+    loadString(text);
+    const bool broken = document_->Error();
+    SafeFileWriter::setBroken(path, broken);
+    if (broken) {
+        eng::logLine(eng::LogPriority::Warn, "XmlDocument",
+                     path + " is not well-formed XML (" + document_->ErrorDesc() + ", line " +
+                         std::to_string(document_->ErrorRow()) + "); the part before the fault is used");
+    }
+}
+
+void XmlDocument::loadString(const std::string& text) {
+    document_->Clear();
+    document_->ClearError();
+    document_->Parse(text.c_str());
+    loadOkay_ = true;
+}
+
+XmlElement XmlDocument::getRoot() {
+    return XmlElement(document_->FirstChildElement());
+}
+
+XmlElement XmlDocument::getRoot(const std::string& name) {
+    return XmlElement(document_->FirstChildElement(name.c_str()));
+}
+
+void XmlDocument::setRoot(XmlElement& element) {
+    if (!element.isValid()) {
+        document_->Clear();
+        return;
+    }
+    // A view may point into this very document, so it is copied before the document is emptied.
+    TiXmlElement* root = element.releaseOwned();
+    if (!root) {
+        root = element.getElement()->Clone()->ToElement();
+    }
+    document_->Clear();
+    document_->LinkEndChild(root);
+}
+
+bool XmlDocument::print(std::string& text) const {
+    // The library prints to a FILE; a memory stream gives exactly what it would write to disk.
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    if (!stream) {
+        return false;
+    }
+    const bool printed = document_->SaveFile(stream);
+    const bool closed = std::fclose(stream) == 0;
+    if (printed && closed) {
+        text.assign(buffer, size);
+    }
+    std::free(buffer);
+    return printed && closed;
+}
+
+std::string XmlDocument::toString() const {
+    std::string text;
+    print(text);
+    return text;
+}
+
+bool XmlDocument::saveFile(const std::string& path) const {
+    std::string text;
+    if (!print(text)) {
+        eng::logLine(eng::LogPriority::Error, "XmlDocument", "cannot print the document for " + path);
+        return false;
+    }
+    return SafeFileWriter::write(path, text);
+}
+
+} // namespace ZGUI
