@@ -269,12 +269,12 @@ bool KInput::joyButtonN(long /*n*/, long /*button*/) {
 
 void KInput::joyWaitForJoyButtonUp(long /*n*/, long /*button*/) {}
 
-float KInput::joyX(long /*n*/, long /*axis*/) {
-    return 0.0f;
+long KInput::joyX(long /*n*/, long /*axis*/) {
+    return 0;
 }
 
-float KInput::joyY(long /*n*/, long /*axis*/) {
-    return 0.0f;
+long KInput::joyY(long /*n*/, long /*axis*/) {
+    return 0;
 }
 
 long KInput::joyPOV(long /*n*/) {

@@ -104,8 +104,8 @@ public:
     static bool joyRight(long n);
     static bool joyButtonN(long n, long button);
     static void joyWaitForJoyButtonUp(long n, long button);
-    static float joyX(long n, long axis);
-    static float joyY(long n, long axis);
+    static long joyX(long n, long axis);
+    static long joyY(long n, long axis);
     static long joyPOV(long n);
     static void RescanJoysticks();
     static const char* getJoyDeviceName(long n);
