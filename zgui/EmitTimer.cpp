@@ -1,25 +1,18 @@
 #include "EmitTimer.h"
 
 #include "Timer.h"
-
-#include <cstdlib>
+#include "ZGUIRandom.h"
 
 namespace ZGUI {
 
-namespace {
-double random0to1() {
-    return double(std::rand()) / double(RAND_MAX);
-}
-} // namespace
-
 void EmitTimer::randomizeNextEmitTime() {
-    carried_ = rate_ > 0 ? random0to1() / rate_ : 0;
+    carried_ = rate_ > 0 ? randomDouble0to1() / rate_ : 0;
 }
 
 int EmitTimer::update() {
     double t = Timer::staticDeltaT;
     if (randomize_) {
-        t *= 0.2 + 1.6 * random0to1();
+        t *= randomDouble(0.2, 1.8);
     }
     if (rate_ <= 0) {
         return 0;

@@ -1,0 +1,34 @@
+#include "GameApplication.h"
+
+#include "Director.h"
+#include "FrameDriverScene.h"
+#include "KCore.h"
+#include "ZGUIHooks.h"
+
+void GameApplication::configureGraphics(eng::GraphicsAttributes& attributes) {
+    attributes.red = 8;
+    attributes.green = 8;
+    attributes.blue = 8;
+    attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+    attributes.multisamples = 0;
+}
+
+bool GameApplication::launched() {
+    kInit("");
+    eng::Director* director = eng::Director::instance();
+    director->runWithScene(std::make_unique<FrameDriverScene>());
+    director->setDisplayStats(false);
+    return true;
+}
+
+void GameApplication::enteredBackground() {
+    eng::Director::instance()->stopAnimation();
+    KCore::logMessage("GameApplication::enteredBackground");
+}
+
+void GameApplication::willEnterForeground() {
+    eng::Director::instance()->startAnimation();
+    KCore::logMessage("GameApplication::willEnterForeground");
+}

@@ -1,0 +1,5 @@
+#include "GameWindow.h"
+
+GameWindow::GameWindow() {
+    setName("gamewindow");
+}

@@ -1,0 +1,61 @@
+#include "KSysAndroid.h"
+
+#include "Device.h"
+#include "Director.h"
+
+namespace {
+
+eng::Device* device() {
+    eng::Director* director = eng::Director::instance();
+    return director ? &director->device() : nullptr;
+}
+
+} // namespace
+
+bool KSysAndroid::isAppInstalled(const char* packageName) {
+    eng::Device* d = device();
+    return d && packageName && d->isApplicationInstalled(packageName);
+}
+
+int KSysAndroid::getZorvikPPI() {
+    eng::Device* d = device();
+    return d ? int(d->pixelsPerInch()) : 0;
+}
+
+double KSysAndroid::getDeviceDpi() {
+    eng::Device* d = device();
+    return d ? d->pixelsPerInch() : 0;
+}
+
+int KSysAndroid::getWaterfallPhoneBiggestSide() {
+    eng::Device* d = device();
+    return d ? d->waterfallInsetBiggestSide() : 0;
+}
+
+int KSysAndroid::getSafeInsetBiggestSide() {
+    eng::Device* d = device();
+    return d ? d->safeInsetBiggestSide() : 0;
+}
+
+void KSysAndroid::setKeepScreenOn(bool on) {
+    if (eng::Device* d = device()) {
+        d->setKeepScreenOn(on);
+    }
+}
+
+void KSysAndroid::setAccelerometerEnabled(bool on) {
+    if (eng::Device* d = device()) {
+        d->setAccelerometerEnabled(on);
+    }
+}
+
+void KSysAndroid::lockOrientation(int code) {
+    if (eng::Device* d = device()) {
+        d->setOrientationLock(code);
+    }
+}
+
+int KSysAndroid::getViewOrientation() {
+    eng::Device* d = device();
+    return d ? d->orientationLock() : kOrientationLandscape;
+}

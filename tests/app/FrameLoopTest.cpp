@@ -1,0 +1,160 @@
+#include "Events.h"
+#include "GameApplication.h"
+#include "HeadlessDirector.h"
+#include "KMiscTools.h"
+#include "Manager.h"
+#include "Timer.h"
+#include "Window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// A screen-sized window that notes, with the frame number, what reaches it.
+class Probe : public ZGUI::Window {
+public:
+    Probe(eng::Director& director, std::vector<std::string>& log) : director_(director), log_(log) {
+        setPixSize(kWidth, kHeight);
+    }
+    void update() override {
+        clockAtUpdate = KMiscTools::getMilliseconds();
+        note("update");
+        Window::update();
+    }
+    void draw() override {
+        note("draw");
+        director_.renderer().addCustom(0, [] {});
+        Window::draw();
+    }
+    void messageMousePressed(int x, int y, int b) override {
+        note("pressed");
+        Window::messageMousePressed(x, y, b);
+    }
+    void messageMouseReleased(int x, int y, int b) override {
+        note("released");
+        Window::messageMouseReleased(x, y, b);
+    }
+    void messageMouseReleasedOut(int x, int y, int b) override {
+        note("releasedOut");
+        Window::messageMouseReleasedOut(x, y, b);
+    }
+    double clockAtUpdate = -1;
+
+private:
+    void note(const std::string& what) {
+        log_.push_back(what + "@" + std::to_string(director_.framesDrawn()));
+    }
+    eng::Director& director_;
+    std::vector<std::string>& log_;
+};
+
+// The game started as the runner starts it, with a probe screen on top.
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(application.launched());
+        ASSERT_TRUE(ZGUI::Manager::instanceExists());
+        probe = std::make_unique<Probe>(*director, log);
+        ZGUI::Manager::instance()->addWindow(probe.get());
+    }
+    void TearDown() override { director.reset(); }
+
+    void touch(void (eng::EventDispatcher::*phase)(const eng::Touch&), float x, float y) {
+        eng::Touch t;
+        t.x = x;
+        t.y = float(kHeight) - y;
+        (director->dispatcher().*phase)(t);
+    }
+    // The pointer messages among the log lines, taken out of it.
+    std::vector<std::string> pointerMessages() {
+        std::vector<std::string> out;
+        for (const std::string& line : log) {
+            if (line.rfind("update", 0) != 0 && line.rfind("draw", 0) != 0) {
+                out.push_back(line);
+            }
+        }
+        log.clear();
+        return out;
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            director.frame();
+        }
+    }
+
+    goo_test::HeadlessDirector director{kWidth, kHeight};
+    GameApplication application;
+    std::vector<std::string> log;
+    std::unique_ptr<Probe> probe;
+};
+
+TEST_F(FrameLoopTest, ClockThenUpdateThenDrawThenRender) {
+    for (int frame = 0; frame < 3; ++frame) {
+        director.frame();
+        // The clock was advanced by this frame before the update read it.
+        EXPECT_NEAR(probe->clockAtUpdate, (frame + 1) * 1000.0 / 60.0, 1e-6);
+        // The frame timer starts at the first update, so its first frame is the shortest.
+        EXPECT_NEAR(ZGUI::Timer::staticDeltaT, frame == 0 ? 0.001 : 1.0 / 60.0, 1e-9);
+    }
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"update@0", "draw@0", "update@1", "draw@1", "update@2", "draw@2"}));
+    // What the draw queued was rendered with that frame.
+    const auto& rendered = director->renderer().lastFrame();
+    EXPECT_EQ(
+        std::count_if(rendered.begin(), rendered.end(),
+                      [](const eng::RenderCommand& c) { return c.kind == eng::RenderCommand::Kind::Custom; }),
+        1);
+}
+
+TEST_F(FrameLoopTest, NoFramesInTheBackgroundSoTheClockStands) {
+    director.frame();
+    double before = KMiscTools::getMilliseconds();
+    application.enteredBackground();
+    director.frame();
+    EXPECT_EQ(KMiscTools::getMilliseconds(), before);
+    application.willEnterForeground();
+    director.frame();
+    EXPECT_NEAR(KMiscTools::getMilliseconds(), before + 1000.0 / 60.0, 1e-6);
+}
+
+TEST_F(FrameLoopTest, ATapInOneFrameGivesThePressThenTheRelease) {
+    director.frame();
+    touch(&eng::EventDispatcher::touchBegan, 100, 100);
+    touch(&eng::EventDispatcher::touchEnded, 100, 100);
+    frames(4);
+    // The tap came before frame 1, which queues the press; the input state
+    // hands out one change per frame.
+    EXPECT_EQ(pointerMessages(), (std::vector<std::string>{"pressed@2", "released@3"}));
+}
+
+TEST_F(FrameLoopTest, PressesOutsideTheScreenSendNothing) {
+    touch(&eng::EventDispatcher::touchBegan, 100, -80);
+    frames(3);
+    touch(&eng::EventDispatcher::touchEnded, 100, -80);
+    frames(3);
+    EXPECT_TRUE(pointerMessages().empty());
+}
+
+TEST_F(FrameLoopTest, AReleaseOutsideAfterAPressInsideIsReleasedOut) {
+    touch(&eng::EventDispatcher::touchBegan, 100, 100);
+    frames(3);
+    touch(&eng::EventDispatcher::touchMoved, 100, -80);
+    touch(&eng::EventDispatcher::touchEnded, 100, -80);
+    frames(3);
+    EXPECT_EQ(pointerMessages(), (std::vector<std::string>{"pressed@1", "releasedOut@4"}));
+}
+
+TEST_F(FrameLoopTest, EndingTheEngineShutsTheGameDown) {
+    director.frame();
+    director->end();
+    EXPECT_FALSE(ZGUI::Manager::instanceExists());
+}
+
+} // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Director.h"
+
+#include <memory>
+
+namespace goo_test {
+
+// A director on the headless back end with a frame (and view) of the given
+// size, made current for the test; destroying it ends its scene.
+class HeadlessDirector {
+public:
+    HeadlessDirector(int frameWidth = 1280, int frameHeight = 720);
+    ~HeadlessDirector();
+
+    eng::Director& operator*() { return *director_; }
+    eng::Director* operator->() { return director_.get(); }
+    eng::Director* get() { return director_.get(); }
+
+    // Draws one frame of the fixed headless length.
+    void frame();
+    // Deletes the director (and so the running scene).
+    void reset() { director_.reset(); }
+
+private:
+    std::unique_ptr<eng::Director> director_;
+};
+
+} // namespace goo_test

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <list>
+#include <string>
+
+class GameWindow;
+class KWindow;
+class ParticleEngine;
+
+namespace ZGUI {
+
+class Label;
+class MouseCursor;
+class TextBox;
+class Tooltip;
+class Transition;
+class Window;
+
+// The window manager: owns the platform window, the root of the window tree
+// and the toolkit's shared objects, runs the toolkit's update and draw once
+// per frame, and turns the polled pointer state into window messages.
+class Manager {
+public:
+    // The manager, made on first use (the platform window must exist first: createKWindow).
+    static Manager* instance();
+    static bool instanceExists() { return pinstance != nullptr; }
+    // Deletes the manager, the root window, its own objects and the toolkit singletons.
+    // Screens are not children it deletes: the game deletes them first.
+    static void deleteInstance();
+
+    // Makes the platform window kept in classWindow (replacing none).
+    static void createKWindow();
+
+    // The platform window (owned) and the root of the window tree (owned).
+    KWindow* getWindow() const { return window; }
+    Window* getRoot() const { return root; }
+
+    // One frame of the toolkit; see the order in the source.
+    void update();
+    void draw();
+
+    // Top-level windows (not owned), forwarded to the root.
+    void addWindow(Window* window);
+    void removeWindow(Window* window);
+    Window* getChild(const std::string& name);
+    void moveChildToTopMes(Window* window);
+    void moveChildToTopMes(const std::string& name);
+
+    // The registered play and options screens (not owned); none until set.
+    void setGameWindow(GameWindow* gameWindow) { this->gameWindow = gameWindow; }
+    GameWindow* getGameWindow() const { return gameWindow; }
+    void setOptionsWindow(Window* optionsWindow) { this->optionsWindow = optionsWindow; }
+    Window* getOptionsWindow() const { return optionsWindow; }
+
+    // Queues a transition (owned by the manager until handed on) for a window;
+    // each is given to its window, first queued first, at the next update.
+    void addTransition(Transition* transition, Window* window);
+
+    // Stops taking events and ends the platform window.
+    void exit();
+    bool isExiting() const { return exiting; }
+    void toggleShowFramerate();
+    // Pauses the play screen when it is registered and visible.
+    void pauseIfInGameWindow();
+    // The play screen calls this in every frame it runs.
+    void notifyGameWasUpdated() { gameUpdatedThisFrame = true; }
+
+    // Keep-awake pair: the play screen holds the screen awake; the platform's
+    // sleep timer comes back only 60 s after the last such period.
+    void setIdleTimerDisabled(bool on);
+    void updateIdleTimerDisabled();
+    bool isKeepAwake() const { return keepAwake; }
+    bool isIdleTimerDisabled() const { return idleTimerDisabled; }
+
+    // Fills the screen with the colour before the next draw (that frame only).
+    void setFillBack(double r, double g, double b);
+
+    int getWidth() const { return width; }
+    int getHeight() const { return height; }
+    int getDepth() const { return depth; }
+    bool getWindowed() const { return windowed; }
+    // True when 0 <= x < width and 0 <= y < height.
+    bool contains(int x, int y) const;
+
+    // This frame's pointer sample.
+    int getMouseX() const { return mouseX; }
+    int getMouseY() const { return mouseY; }
+    bool getMouseButtonState() const { return mouseButton; }
+    // The pointer messages to the root, from this and the previous frame's samples.
+    void checkMousePressMessage();
+    void checkMouseReleaseMessage();
+    void checkMouseDragMoveMessages();
+    void checkMouseEnterMessage();
+    void checkMouseExitMessage();
+
+    ParticleEngine* getParticleEngine() const { return particleEngine; }
+    TextBox* getDebugInfoBox() const { return debugInfoBox; }
+    Tooltip* getTooltip() const { return tooltip; }
+    MouseCursor* getMouseCursor() const { return cursor; }
+    Label* getFrameRateLabel() const { return frameRateLabel; }
+    // Frame metrics of the framed dialogs, by index 0..63; 0 outside.
+    int getStyle(int index) const;
+
+    static void setSafeAreaInsets(int left, int top, int right, int bottom);
+    static void setActualToRenderMult(double factor);
+    static double getActualToRenderMult() { return actualToRenderMult; }
+    static int getSafeAreaInsetLeft() { return safeAreaInsetLeft; }
+    static int getSafeAreaInsetTop() { return safeAreaInsetTop; }
+    static int getSafeAreaInsetRight() { return safeAreaInsetRight; }
+    static int getSafeAreaInsetBottom() { return safeAreaInsetBottom; }
+    static double getDefaultBackR() { return defaultBackR; }
+    static double getDefaultBackG() { return defaultBackG; }
+    static double getDefaultBackB() { return defaultBackB; }
+
+    static Manager* pinstance;
+    // The platform window made by createKWindow, taken by the manager at construction.
+    static KWindow* classWindow;
+    static int safeAreaInsetLeft, safeAreaInsetTop, safeAreaInsetRight, safeAreaInsetBottom;
+    static bool safeAreaInsetsSet;
+    static double actualToRenderMult;
+    static bool actualToRenderMultSet;
+    static bool is0_5DeviceByWindowSize;
+    static double defaultBackR, defaultBackG, defaultBackB;
+
+private:
+    Manager();
+    ~Manager();
+    Manager(const Manager&) = delete;
+    Manager& operator=(const Manager&) = delete;
+
+    void applyPendingTransitions();
+    void sendPointerMessages();
+    void applyKeepAwakeRule();
+    void applyOrientationRule();
+
+    KWindow* window;
+    Window* root = nullptr;
+    GameWindow* gameWindow = nullptr;
+    Window* optionsWindow = nullptr;
+    int prevMouseX = 0, prevMouseY = 0;
+    int mouseX = 0, mouseY = 0;
+    bool prevMouseButton = false, mouseButton = false;
+    int width = 0, height = 0;
+    int depth = -1;
+    bool windowed = false;
+    std::string title;
+    bool fillBack = false;
+    double fillR = 0, fillG = 0, fillB = 0;
+    bool exiting = false;
+    bool gameUpdatedThisFrame = false, gameUpdatedLastFrame = false;
+    double idleSeconds = 0;
+    bool idleTimerDisabled = false;
+    bool keepAwake = false;
+    Label* frameRateLabel = nullptr;
+    TextBox* debugInfoBox = nullptr;
+    MouseCursor* cursor = nullptr;
+    Tooltip* tooltip = nullptr;
+    ParticleEngine* particleEngine = nullptr;
+    std::list<Transition*> pendingTransitions;
+    std::list<Window*> pendingWindows;
+    int styleTable[64];
+};
+
+} // namespace ZGUI

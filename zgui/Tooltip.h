@@ -1,0 +1,12 @@
+#pragma once
+
+namespace ZGUI {
+
+// Stand-in until the real tooltip box lands: it shows nothing.
+class Tooltip {
+public:
+    void update() {}
+    void draw() {}
+};
+
+} // namespace ZGUI
