@@ -59,6 +59,7 @@ private:
 class FrameLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        KMiscTools::cleanup(); // the clock starts afresh with this game
         ASSERT_TRUE(application.launched());
         ASSERT_TRUE(ZGUI::Manager::instanceExists());
         probe = std::make_unique<Probe>(*director, log);

@@ -37,6 +37,7 @@ const int64_t T = K_EVENT_TOUCH, DOWN = K_EVENT_MOUSEDOWN, UP = K_EVENT_MOUSEUP,
 class KWindowHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        KMiscTools::cleanup();
         KMiscTools::initMiscTools();
         window.reset(static_cast<KWindowHost*>(KCore::createKWindow(0)));
         window->createGameWindow(kWidth, kHeight, 32, true, "test", 0);

@@ -14,6 +14,7 @@ namespace {
 class TimerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        KMiscTools::cleanup();
         KMiscTools::initMiscTools();
         Timer::deleteInstance();
         timer = Timer::instance();

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 double KMiscTools::milliseconds_ = 0;
+bool KMiscTools::initialised_ = false;
 KWindow* KMiscTools::window_ = nullptr;
 
 namespace {
@@ -26,12 +27,16 @@ float volumeFraction(int volume) {
 } // namespace
 
 void KMiscTools::initMiscTools() {
-    milliseconds_ = 0;
+    if (!initialised_) {
+        milliseconds_ = 0;
+        initialised_ = true;
+    }
 }
 
 void KMiscTools::cleanup() {
     stopBackgroundMusic();
     window_ = nullptr;
+    initialised_ = false;
 }
 
 void KMiscTools::incrementMillisecondsBySeconds(double seconds) {

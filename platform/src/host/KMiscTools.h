@@ -11,9 +11,11 @@ class KMiscTools {
 public:
     KMiscTools() = delete;
 
-    // Starts the game clock at 0. Called once at start-up.
+    // Starts the game clock at 0. Later calls (the folder paths make one) leave
+    // the running clock alone until cleanup().
     static void initMiscTools();
-    // Stops the background music and forgets the window.
+    // Stops the background music, forgets the window and lets the next
+    // initMiscTools() start the clock afresh.
     static void cleanup();
 
     // The game clock: advanced only by drawn frames, in milliseconds with
@@ -53,5 +55,6 @@ public:
 
 private:
     static double milliseconds_;
+    static bool initialised_;
     static KWindow* window_;
 };
