@@ -1,7 +1,6 @@
 #include "KResource.h"
-#include "Director.h"
 #include "FileSystem.h"
-#include "HeadlessBackend.h"
+#include "HeadlessDirector.h"
 #include "KResourceArchiveTar.h"
 #include "TarBuilder.h"
 #include "TestPaths.h"
@@ -82,8 +81,8 @@ TEST_F(KResourceTest, EntriesByPlainUstarAndLongNames) {
 }
 
 TEST_F(KResourceTest, GameFolderPrefixAndBackslashesFindTheEntry) {
-    eng::Director director(std::make_unique<eng::HeadlessBackend>());
-    director.files().setContentPath(folder + "/Game");
+    goo_test::HeadlessDirector director;
+    director->files().setContentPath(folder + "/Game");
     goo_test::TarBuilder tar;
     tar.file("host_assets/levels_full/soil1.xml", "<level/>").end();
     addTar(tar);
