@@ -6,6 +6,7 @@
 #include "HeadlessBackend.h"
 #include "Log.h"
 #include "RunnerOptions.h"
+#include "ScriptPlayer.h"
 #include "SdlBackendFactory.h"
 #include "UrlOpener.h"
 #include "View.h"
@@ -43,26 +44,17 @@ void printError(const std::string& text) {
     std::fprintf(stderr, "goo: %s\n", text.c_str());
 }
 
-// The back end the options ask for; none with a printed reason and an exit code.
-std::unique_ptr<Backend> makeBackend(const RunnerOptions& options, HeadlessBackend*& headless,
-                                     int& exitCode) {
+// The back end the options ask for; none with a printed reason.
+std::unique_ptr<Backend> makeBackend(const RunnerOptions& options, HeadlessBackend*& headless) {
     headless = nullptr;
     if (!options.headless) {
         std::unique_ptr<Backend> window = makeSdlBackend();
         if (!window) {
             printError("no window back end could be made (try --headless)");
-            exitCode = 1;
         }
         return window;
     }
-    InputScript script;
-    std::string error;
-    if (!options.inputScript.empty() && !InputScript::load(options.inputScript, script, error)) {
-        printError("--input: " + error);
-        exitCode = 2;
-        return nullptr;
-    }
-    auto backend = std::make_unique<HeadlessBackend>(std::move(script));
+    auto backend = std::make_unique<HeadlessBackend>();
     headless = backend.get();
     return backend;
 }
@@ -94,7 +86,7 @@ bool configureServices(const RunnerOptions& options, Director& director) {
 // Runs frames until the game ends, the window closes, a stop signal comes or
 // the frame count is reached.
 void runFrames(const RunnerOptions& options, Director& director, Application& application,
-               HeadlessBackend* headless) {
+               ScriptPlayer& script, HeadlessBackend* headless) {
     Backend& backend = director.backend();
     bool background = false;
     if (headless && !options.screenshot.empty() && options.frames < 0) {
@@ -105,6 +97,7 @@ void runFrames(const RunnerOptions& options, Director& director, Application& ap
             break;
         }
         BackendSignals signals = backend.pollEvents(director, director.framesDrawn());
+        script.poll(director, signals);
         if (signals.quit) {
             break;
         }
@@ -134,11 +127,16 @@ int runApplication(const RunnerOptions& options) {
     stopRequested = 0;
     installStopHandlers();
 
+    InputScript script;
+    std::string error;
+    if (!options.inputScript.empty() && !InputScript::load(options.inputScript, script, error)) {
+        printError("--input: " + error);
+        return 2;
+    }
     HeadlessBackend* headless = nullptr;
-    int exitCode = 0;
-    std::unique_ptr<Backend> backend = makeBackend(options, headless, exitCode);
+    std::unique_ptr<Backend> backend = makeBackend(options, headless);
     if (!backend) {
-        return exitCode;
+        return 1;
     }
     Director director(std::move(backend));
     if (!configureServices(options, director)) {
@@ -166,6 +164,7 @@ int runApplication(const RunnerOptions& options) {
         director.setView(std::make_unique<View>(float(options.width), float(options.height)));
     }
 
+    int exitCode = 0;
     if (!application->launched()) {
         printError("the game did not start");
         exitCode = 1;
@@ -173,7 +172,8 @@ int runApplication(const RunnerOptions& options) {
         if (!director.runningScene()) {
             logLine(LogPriority::Warn, kTag, "the game runs no scene");
         }
-        runFrames(options, director, *application, headless);
+        ScriptPlayer player(std::move(script));
+        runFrames(options, director, *application, player, headless);
         if (!options.screenshot.empty() && !director.backend().saveScreenshot(options.screenshot)) {
             printError("no screenshot written to " + options.screenshot);
             exitCode = 1;
