@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace eng {
 
@@ -68,6 +67,16 @@ void SoftwareRasteriser::endFrame(const View&) {
         hasFrame_ = true;
     }
     inFrame_ = false;
+    samplers_.clear(); // textures may go once the frame is drawn
+}
+
+const TextureSampler& SoftwareRasteriser::samplerFor(const Texture& texture) {
+    CachedSampler& cached = samplers_[texture.name()];
+    if (!cached.sampler || cached.revision != texture.revision()) {
+        cached.sampler = std::make_unique<TextureSampler>(texture);
+        cached.revision = texture.revision();
+    }
+    return *cached.sampler;
 }
 
 SoftwareRasteriser::ClipBox SoftwareRasteriser::clipBox(const View& view) const {
@@ -118,10 +127,7 @@ void SoftwareRasteriser::drawTriangles(const RenderCommand& command, const View&
         screen.push_back({std::llround(double(fx) * kSubPixel), std::llround(double(fy) * kSubPixel),
                           in.r / 255.0f, in.g / 255.0f, in.b / 255.0f, in.a / 255.0f, in.u, in.v});
     }
-    std::unique_ptr<TextureSampler> sampler;
-    if (command.texture) {
-        sampler = std::make_unique<TextureSampler>(*command.texture);
-    }
+    const TextureSampler* sampler = command.texture ? &samplerFor(*command.texture) : nullptr;
 
     for (size_t i = 0; i + 2 < command.indices.size(); i += 3) {
         size_t i0 = command.indices[i], i1 = command.indices[i + 1], i2 = command.indices[i + 2];

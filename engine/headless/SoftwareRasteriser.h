@@ -4,6 +4,8 @@
 #include "TextureSampler.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -38,6 +40,13 @@ private:
     };
     ClipBox clipBox(const View& view) const;
     void blend(uint8_t* pixel, const Colour& source, BlendFunc func) const;
+    // The frame's sampler of a texture, rebuilt when the texture changed.
+    const TextureSampler& samplerFor(const Texture& texture);
+
+    struct CachedSampler {
+        uint64_t revision;
+        std::unique_ptr<TextureSampler> sampler;
+    };
 
     bool capturing_ = false;
     bool inFrame_ = false;
@@ -45,6 +54,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
+    std::map<uint32_t, CachedSampler> samplers_; // by texture name, for one frame
 };
 
 } // namespace eng
