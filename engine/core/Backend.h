@@ -7,6 +7,7 @@ namespace eng {
 class AudioEngine;
 class Director;
 class RenderTarget;
+struct GraphicsAttributes;
 
 // What a back end reports from its event queue besides input.
 struct BackendSignals {
@@ -19,6 +20,9 @@ struct BackendSignals {
 class Backend {
 public:
     virtual ~Backend() = default;
+
+    // The GL attributes the application asked for; called before open().
+    virtual void setGraphicsAttributes(const GraphicsAttributes&) {}
 
     // Opens the window (or its stand-in) of the given frame size; false with a log line on failure.
     virtual bool open(Director& director, int frameWidth, int frameHeight) = 0;

@@ -50,7 +50,7 @@ public:
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayingStats() const { return displayStats_; }
 
-    // The GL view; none until the game sets one.
+    // The GL view; the runner sets one of the frame size when the window opens.
     View* view() const { return view_.get(); }
     void setView(std::unique_ptr<View> view);
 
@@ -90,6 +90,8 @@ private:
     bool animating_ = true;
     bool displayStats_ = false;
     bool ended_ = false;
+    bool drawing_ = false;             // inside the scene's draw
+    std::unique_ptr<Scene> nextScene_; // run from inside a draw; started after it
     long framesDrawn_ = 0;
     long fixedTime_ = 0;
     bool hasFixedTime_ = false;

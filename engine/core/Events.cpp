@@ -1,0 +1,186 @@
+#include "Events.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+// Calls `deliver` on each listener of `list` in priority order. The list is
+// read from a snapshot, so listeners may add or remove listeners meanwhile;
+// one removed during the dispatch is not called any more.
+template <class Entry, class Deliver> void forEachListener(std::vector<Entry>& list, Deliver deliver) {
+    std::vector<decltype(Entry::listener)> snapshot;
+    snapshot.reserve(list.size());
+    for (const Entry& entry : list) {
+        snapshot.push_back(entry.listener);
+    }
+    for (const auto& listener : snapshot) {
+        auto live = std::find_if(list.begin(), list.end(),
+                                 [&](const Entry& entry) { return entry.listener == listener; });
+        if (live != list.end()) {
+            deliver(*live);
+        }
+    }
+}
+
+template <class Entry> bool removeFrom(std::vector<Entry>& list, const void* listener) {
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const Entry& entry) { return entry.listener.get() == listener; });
+    if (found == list.end()) {
+        return false;
+    }
+    list.erase(found);
+    return true;
+}
+
+// Forgets the claim of `id` on `claimed`; true when there was one.
+bool dropClaim(std::vector<int>& claimed, int id) {
+    auto found = std::find(claimed.begin(), claimed.end(), id);
+    if (found == claimed.end()) {
+        return false;
+    }
+    claimed.erase(found);
+    return true;
+}
+
+} // namespace
+
+template <class L>
+void EventDispatcher::insert(std::vector<Entry<L>>& list, std::shared_ptr<L> listener, int priority) {
+    if (!listener) {
+        return;
+    }
+    removeFrom(list, listener.get());
+    auto after = std::upper_bound(list.begin(), list.end(), priority,
+                                  [](int p, const Entry<L>& entry) { return p < entry.priority; });
+    list.insert(after, Entry<L>{std::move(listener), priority, {}});
+}
+
+void EventDispatcher::addListener(std::shared_ptr<TouchListener> listener, int priority) {
+    insert(touch_, std::move(listener), priority);
+}
+
+void EventDispatcher::addListener(std::shared_ptr<MouseListener> listener, int priority) {
+    insert(mouse_, std::move(listener), priority);
+}
+
+void EventDispatcher::addListener(std::shared_ptr<KeyboardListener> listener, int priority) {
+    insert(keyboard_, std::move(listener), priority);
+}
+
+void EventDispatcher::addListener(std::shared_ptr<AccelerationListener> listener, int priority) {
+    insert(acceleration_, std::move(listener), priority);
+}
+
+void EventDispatcher::removeListener(const void* listener) {
+    removeFrom(touch_, listener) || removeFrom(mouse_, listener) || removeFrom(keyboard_, listener) ||
+        removeFrom(acceleration_, listener);
+}
+
+void EventDispatcher::removeAllListeners() {
+    touch_.clear();
+    mouse_.clear();
+    keyboard_.clear();
+    acceleration_.clear();
+}
+
+void EventDispatcher::touchBegan(const Touch& touch) {
+    forEachListener(touch_, [&](Entry<TouchListener>& entry) {
+        auto listener = entry.listener;
+        // A listener with no began handler follows every touch.
+        bool follows = listener->onBegan ? listener->onBegan(touch) : true;
+        // The callback may have changed the list: find the entry again.
+        auto live = std::find_if(touch_.begin(), touch_.end(),
+                                 [&](const Entry<TouchListener>& e) { return e.listener == listener; });
+        if (follows && live != touch_.end()) {
+            dropClaim(live->claimedTouches, touch.id);
+            live->claimedTouches.push_back(touch.id);
+        }
+    });
+}
+
+void EventDispatcher::touchMoved(const Touch& touch) {
+    forEachListener(touch_, [&](Entry<TouchListener>& entry) {
+        const auto& claimed = entry.claimedTouches;
+        if (entry.listener->onMoved && std::find(claimed.begin(), claimed.end(), touch.id) != claimed.end()) {
+            entry.listener->onMoved(touch);
+        }
+    });
+}
+
+void EventDispatcher::touchEnded(const Touch& touch) {
+    forEachListener(touch_, [&](Entry<TouchListener>& entry) {
+        auto listener = entry.listener;
+        if (dropClaim(entry.claimedTouches, touch.id) && listener->onEnded) {
+            listener->onEnded(touch);
+        }
+    });
+}
+
+void EventDispatcher::touchCancelled(const Touch& touch) {
+    forEachListener(touch_, [&](Entry<TouchListener>& entry) {
+        auto listener = entry.listener;
+        if (dropClaim(entry.claimedTouches, touch.id) && listener->onCancelled) {
+            listener->onCancelled(touch);
+        }
+    });
+}
+
+void EventDispatcher::mouseDown(const MouseEvent& event) {
+    forEachListener(mouse_, [&](Entry<MouseListener>& entry) {
+        if (entry.listener->onDown) {
+            entry.listener->onDown(event);
+        }
+    });
+}
+
+void EventDispatcher::mouseUp(const MouseEvent& event) {
+    forEachListener(mouse_, [&](Entry<MouseListener>& entry) {
+        if (entry.listener->onUp) {
+            entry.listener->onUp(event);
+        }
+    });
+}
+
+void EventDispatcher::mouseMove(const MouseEvent& event) {
+    forEachListener(mouse_, [&](Entry<MouseListener>& entry) {
+        if (entry.listener->onMove) {
+            entry.listener->onMove(event);
+        }
+    });
+}
+
+void EventDispatcher::mouseScroll(const MouseEvent& event) {
+    forEachListener(mouse_, [&](Entry<MouseListener>& entry) {
+        if (entry.listener->onScroll) {
+            entry.listener->onScroll(event);
+        }
+    });
+}
+
+void EventDispatcher::keyPressed(KeyCode key) {
+    forEachListener(keyboard_, [&](Entry<KeyboardListener>& entry) {
+        if (entry.listener->onPressed) {
+            entry.listener->onPressed(key);
+        }
+    });
+}
+
+void EventDispatcher::keyReleased(KeyCode key) {
+    forEachListener(keyboard_, [&](Entry<KeyboardListener>& entry) {
+        if (entry.listener->onReleased) {
+            entry.listener->onReleased(key);
+        }
+    });
+}
+
+void EventDispatcher::acceleration(const Acceleration& value) {
+    forEachListener(acceleration_, [&](Entry<AccelerationListener>& entry) {
+        if (entry.listener->onAcceleration) {
+            entry.listener->onAcceleration(value);
+        }
+    });
+}
+
+} // namespace eng

@@ -1,0 +1,53 @@
+#include "Renderer.h"
+
+#include "View.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Renderer::addTriangles(float order, Texture* texture, BlendFunc blend, const TriangleBatch& batch,
+                            const Matrix4& modelView) {
+    if (!batch.vertices || !batch.indices || batch.vertexCount <= 0 || batch.indexCount <= 0) {
+        return;
+    }
+    RenderCommand command;
+    command.kind = RenderCommand::Kind::Triangles;
+    command.order = order;
+    command.texture = texture;
+    command.blend = blend;
+    command.modelView = modelView;
+    command.vertices.assign(batch.vertices, batch.vertices + batch.vertexCount);
+    command.indices.assign(batch.indices, batch.indices + batch.indexCount);
+    pending_.push_back(std::move(command));
+}
+
+void Renderer::addCustom(float order, std::function<void()> callback) {
+    RenderCommand command;
+    command.kind = RenderCommand::Kind::Custom;
+    command.order = order;
+    command.callback = std::move(callback);
+    pending_.push_back(std::move(command));
+}
+
+void Renderer::render(RenderTarget& target, View& view) {
+    // Taken out first: commands queued by a callback belong to the next frame.
+    std::vector<RenderCommand> frame = std::move(pending_);
+    pending_.clear();
+    std::stable_sort(frame.begin(), frame.end(),
+                     [](const RenderCommand& a, const RenderCommand& b) { return a.order < b.order; });
+    target.beginFrame(view);
+    for (const RenderCommand& command : frame) {
+        if (command.kind == RenderCommand::Kind::Custom) {
+            if (command.callback) {
+                command.callback();
+            }
+        } else {
+            target.drawTriangles(command, view);
+        }
+    }
+    target.endFrame(view);
+    lastFrame_ = std::move(frame);
+}
+
+} // namespace eng

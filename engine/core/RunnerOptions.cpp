@@ -1,0 +1,151 @@
+#include "RunnerOptions.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace eng {
+
+namespace {
+
+bool parseWhole(const char* text, long low, long high, long& out) {
+    if (!text || !*text) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    long w = 0, h = 0;
+    if (!parseWhole(text.substr(0, x).c_str(), 1, 16384, w) ||
+        !parseWhole(text.substr(x + 1).c_str(), 1, 16384, h)) {
+        return false;
+    }
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
+bool parsePpi(const char* text, double& out) {
+    if (!text || !*text) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    double value = std::strtod(text, &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value <= 0 || value > 10000) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string& error) {
+    RunnerOptions options;
+    options.dataDir = std::string(GOO_SOURCE_DIR) + "/content";
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        if (flag == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        static const char* const valued[] = {"--data", "--prefs", "--frames", "--screenshot",
+                                             "--size", "--ppi",   "--input",  "--seed"};
+        bool known = false;
+        for (const char* name : valued) {
+            known = known || flag == name;
+        }
+        if (!known) {
+            error = "unknown argument '" + flag +
+                    "' (flags: --data --prefs --headless --frames --screenshot "
+                    "--size --ppi --input --seed)";
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = flag + " needs a value";
+            return false;
+        }
+        const char* value = argv[++i];
+        std::string text = value;
+        long number = 0;
+        if (flag == "--data") {
+            if (!isDirectory(text)) {
+                error = "--data: '" + text + "' is not a folder";
+                return false;
+            }
+            options.dataDir = text;
+        } else if (flag == "--prefs") {
+            if (text.empty()) {
+                error = "--prefs needs a folder";
+                return false;
+            }
+            options.prefsDir = text;
+        } else if (flag == "--frames") {
+            if (!parseWhole(value, 0, 1000000000L, number)) {
+                error = "--frames needs a whole number of frames >= 0, got '" + text + "'";
+                return false;
+            }
+            options.frames = number;
+        } else if (flag == "--screenshot") {
+            if (text.empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            options.screenshot = text;
+        } else if (flag == "--size") {
+            if (!parseSize(text, options.width, options.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels (1 to 16384), got '" + text + "'";
+                return false;
+            }
+            options.sizeGiven = true;
+        } else if (flag == "--ppi") {
+            if (!parsePpi(value, options.ppi)) {
+                error = "--ppi needs a positive number, got '" + text + "'";
+                return false;
+            }
+        } else if (flag == "--input") {
+            if (!isRegularFile(text)) {
+                error = "--input: '" + text + "' is not a readable file";
+                return false;
+            }
+            options.inputScript = text;
+        } else if (flag == "--seed") {
+            if (!parseWhole(value, 0, 0x7fffffffL, number)) {
+                error = "--seed needs a whole number from 0 to 2147483647, got '" + text + "'";
+                return false;
+            }
+            options.seed = number;
+            options.seedGiven = true;
+        }
+    }
+    out = std::move(options);
+    return true;
+}
+
+} // namespace eng

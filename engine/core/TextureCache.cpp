@@ -1,0 +1,62 @@
+#include "TextureCache.h"
+
+#include "Log.h"
+
+namespace eng {
+
+TextureCache::~TextureCache() {
+    for (auto& entry : textures_) {
+        entry.second->setCachePath(std::string());
+        entry.second->release();
+    }
+}
+
+Texture* TextureCache::addImage(const std::string& path) {
+    if (Texture* cached = find(path)) {
+        return cached;
+    }
+    Image image;
+    if (!decodeImageFile(path, image)) {
+        return nullptr;
+    }
+    Image rgba = image.toRgba();
+    if (image.format == PixelFormat::RGBA8 || image.format == PixelFormat::GreyAlpha8) {
+        premultiplyAlpha(rgba.pixels);
+    }
+    // The cache's own reference is the one the texture is born with.
+    Texture* texture = new Texture(rgba.width, rgba.height, std::move(rgba.pixels), image.format);
+    texture->setCachePath(path);
+    textures_[path] = texture;
+    return texture;
+}
+
+Texture* TextureCache::find(const std::string& path) const {
+    auto found = textures_.find(path);
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+void TextureCache::removeImage(const std::string& path) {
+    auto found = textures_.find(path);
+    if (found == textures_.end()) {
+        return;
+    }
+    Texture* texture = found->second;
+    textures_.erase(found);
+    texture->setCachePath(std::string());
+    texture->release();
+}
+
+void TextureCache::removeUnused() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        Texture* texture = it->second;
+        if (texture->referenceCount() == 1) {
+            it = textures_.erase(it);
+            texture->setCachePath(std::string());
+            texture->release();
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace eng

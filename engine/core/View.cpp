@@ -1,0 +1,59 @@
+#include "View.h"
+
+#include <algorithm>
+
+namespace eng {
+
+View::View(float frameWidth, float frameHeight)
+    : frameWidth_(frameWidth), frameHeight_(frameHeight), designWidth_(frameWidth),
+      designHeight_(frameHeight) {}
+
+void View::setFrameSize(float width, float height) {
+    frameWidth_ = width;
+    frameHeight_ = height;
+}
+
+void View::setDesignResolution(float width, float height, ResolutionPolicy) {
+    // Show-all is the only policy; a degenerate design size keeps the previous one.
+    if (width > 0 && height > 0) {
+        designWidth_ = width;
+        designHeight_ = height;
+    }
+}
+
+float View::scale() const {
+    if (designWidth_ <= 0 || designHeight_ <= 0) {
+        return 1;
+    }
+    return std::min(frameWidth_ / designWidth_, frameHeight_ / designHeight_);
+}
+
+Rect View::viewport() const {
+    float s = scale();
+    Rect r;
+    r.width = designWidth_ * s;
+    r.height = designHeight_ * s;
+    r.x = (frameWidth_ - r.width) / 2;
+    r.y = (frameHeight_ - r.height) / 2;
+    return r;
+}
+
+void View::frameToDesign(float frameX, float frameY, float& designX, float& designY) const {
+    Rect r = viewport();
+    float s = scale();
+    if (s <= 0) {
+        designX = designY = 0;
+        return;
+    }
+    designX = (frameX - r.x) / s;
+    designY = (frameHeight_ - frameY - r.y) / s;
+}
+
+void View::setScissorInPoints(float x, float y, float width, float height) {
+    scissor_.x = x;
+    scissor_.y = y;
+    scissor_.width = width;
+    scissor_.height = height;
+}
+
+} // namespace eng

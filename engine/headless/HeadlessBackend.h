@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Backend.h"
+#include "HeadlessAudio.h"
+#include "SoftwareRasteriser.h"
+
+namespace eng {
+
+// The back end of tests and headless runs: no window and no input of its own
+// (scripted input comes through the runner's ScriptPlayer), a fixed 1/60 s
+// frame, and frames rasterised in software while capturing.
+class HeadlessBackend : public Backend {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    bool open(Director& director, int frameWidth, int frameHeight) override;
+    BackendSignals pollEvents(Director&, long) override { return {}; }
+    RenderTarget& renderTarget() override { return rasteriser_; }
+    void present() override {}
+    AudioEngine& audio() override { return audio_; }
+    double nextFrameDelta(double) override { return kFrameSeconds; }
+    bool saveScreenshot(const std::string& path) override;
+    void close() override {}
+
+    SoftwareRasteriser& rasteriser() { return rasteriser_; }
+    HeadlessAudio& headlessAudio() { return audio_; }
+
+private:
+    SoftwareRasteriser rasteriser_;
+    HeadlessAudio audio_;
+};
+
+} // namespace eng

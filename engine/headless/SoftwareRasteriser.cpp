@@ -1,0 +1,199 @@
+#include "SoftwareRasteriser.h"
+
+#include "View.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+// Positions carry 8 bits of sub-pixel precision, as GPUs do, so that the edge
+// functions are exact and a shared edge splits pixels the same way from both sides.
+constexpr int64_t kSubPixel = 256;
+
+struct ScreenVertex {
+    int64_t x, y; // fixed point, frame pixels, top left origin
+    float r, g, b, a, u, v;
+};
+
+// Twice the signed area of (a, b, p); positive when p lies left of a->b in y-down frame space.
+int64_t edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t px, int64_t py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+// The top-left rule for a triangle wound so that its edge functions are positive inside.
+bool isTopLeft(const ScreenVertex& a, const ScreenVertex& b) {
+    int64_t dy = b.y - a.y;
+    int64_t dx = b.x - a.x;
+    return dy < 0 || (dy == 0 && dx > 0);
+}
+
+float factor(uint32_t name, float sourceAlpha) {
+    switch (name) {
+    case gl::ZERO:
+        return 0;
+    case gl::SRC_ALPHA:
+        return sourceAlpha;
+    case gl::ONE_MINUS_SRC_ALPHA:
+        return 1 - sourceAlpha;
+    default:
+        return 1;
+    }
+}
+
+uint8_t toByte(float value) {
+    return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+} // namespace
+
+void SoftwareRasteriser::beginFrame(const View& view) {
+    inFrame_ = capturing_;
+    if (!inFrame_) {
+        return;
+    }
+    width_ = std::max(0, int(std::lround(view.frameWidth())));
+    height_ = std::max(0, int(std::lround(view.frameHeight())));
+    pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
+    for (size_t i = 3; i < pixels_.size(); i += 4) {
+        pixels_[i] = 255;
+    }
+}
+
+void SoftwareRasteriser::endFrame(const View&) {
+    if (inFrame_) {
+        hasFrame_ = true;
+    }
+    inFrame_ = false;
+    samplers_.clear(); // textures may go once the frame is drawn
+}
+
+const TextureSampler& SoftwareRasteriser::samplerFor(const Texture& texture) {
+    CachedSampler& cached = samplers_[texture.name()];
+    if (!cached.sampler || cached.revision != texture.revision()) {
+        cached.sampler = std::make_unique<TextureSampler>(texture);
+        cached.revision = texture.revision();
+    }
+    return *cached.sampler;
+}
+
+SoftwareRasteriser::ClipBox SoftwareRasteriser::clipBox(const View& view) const {
+    // Rectangles are bottom-left based; rows of the frame count from the top.
+    auto toBox = [&](float x, float y, float w, float h) {
+        return ClipBox{int(std::lround(x)), height_ - int(std::lround(y + h)), int(std::lround(x + w)),
+                       height_ - int(std::lround(y))};
+    };
+    Rect vp = view.viewport();
+    ClipBox box = toBox(vp.x, vp.y, vp.width, vp.height);
+    if (view.isScissorEnabled()) {
+        float s = view.scale();
+        const Rect& sc = view.scissor();
+        ClipBox cut = toBox(vp.x + sc.x * s, vp.y + sc.y * s, sc.width * s, sc.height * s);
+        box = {std::max(box.x0, cut.x0), std::max(box.y0, cut.y0), std::min(box.x1, cut.x1),
+               std::min(box.y1, cut.y1)};
+    }
+    box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
+    return box;
+}
+
+void SoftwareRasteriser::blend(uint8_t* pixel, const Colour& source, BlendFunc func) const {
+    float sf = factor(func.src, source.a);
+    float df = factor(func.dst, source.a);
+    pixel[0] = toByte(source.r * sf + pixel[0] / 255.0f * df);
+    pixel[1] = toByte(source.g * sf + pixel[1] / 255.0f * df);
+    pixel[2] = toByte(source.b * sf + pixel[2] / 255.0f * df);
+    pixel[3] = toByte(source.a * sf + pixel[3] / 255.0f * df);
+}
+
+void SoftwareRasteriser::drawTriangles(const RenderCommand& command, const View& view) {
+    if (!inFrame_ || width_ == 0 || height_ == 0) {
+        return;
+    }
+    ClipBox clip = clipBox(view);
+    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) {
+        return;
+    }
+    Rect vp = view.viewport();
+    float scale = view.scale();
+    std::vector<ScreenVertex> screen;
+    screen.reserve(command.vertices.size());
+    for (const Vertex& in : command.vertices) {
+        float x = in.x, y = in.y, z = in.z;
+        command.modelView.transformPoint(x, y, z);
+        float fx = vp.x + x * scale;
+        float fy = float(height_) - (vp.y + y * scale);
+        screen.push_back({std::llround(double(fx) * kSubPixel), std::llround(double(fy) * kSubPixel),
+                          in.r / 255.0f, in.g / 255.0f, in.b / 255.0f, in.a / 255.0f, in.u, in.v});
+    }
+    const TextureSampler* sampler = command.texture ? &samplerFor(*command.texture) : nullptr;
+
+    for (size_t i = 0; i + 2 < command.indices.size(); i += 3) {
+        size_t i0 = command.indices[i], i1 = command.indices[i + 1], i2 = command.indices[i + 2];
+        if (i0 >= screen.size() || i1 >= screen.size() || i2 >= screen.size()) {
+            continue; // a bad index draws nothing rather than reading past the vertices
+        }
+        const ScreenVertex* a = &screen[i0];
+        const ScreenVertex* b = &screen[i1];
+        const ScreenVertex* c = &screen[i2];
+        int64_t area = edge(a->x, a->y, b->x, b->y, c->x, c->y);
+        if (area == 0) {
+            continue;
+        }
+        if (area < 0) {
+            std::swap(b, c);
+            area = -area;
+        }
+        // Pixels whose centres may be inside.
+        int64_t minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
+        int64_t minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
+        int px0 = std::max<int64_t>(clip.x0, (minX - kSubPixel / 2) / kSubPixel);
+        int px1 = std::min<int64_t>(clip.x1, (maxX + kSubPixel / 2) / kSubPixel + 1);
+        int py0 = std::max<int64_t>(clip.y0, (minY - kSubPixel / 2) / kSubPixel);
+        int py1 = std::min<int64_t>(clip.y1, (maxY + kSubPixel / 2) / kSubPixel + 1);
+
+        // The texel footprint of one pixel is constant over a flat triangle.
+        float texelsPerPixel = 0;
+        if (sampler) {
+            double inv = double(kSubPixel) / double(area);
+            double dudx = ((b->y - c->y) * a->u + (c->y - a->y) * b->u + (a->y - b->y) * c->u) * inv;
+            double dudy = ((c->x - b->x) * a->u + (a->x - c->x) * b->u + (b->x - a->x) * c->u) * inv;
+            double dvdx = ((b->y - c->y) * a->v + (c->y - a->y) * b->v + (a->y - b->y) * c->v) * inv;
+            double dvdy = ((c->x - b->x) * a->v + (a->x - c->x) * b->v + (b->x - a->x) * c->v) * inv;
+            double w = command.texture->pixelsWide(), h = command.texture->pixelsHigh();
+            texelsPerPixel = float(std::max(std::hypot(dudx * w, dvdx * h), std::hypot(dudy * w, dvdy * h)));
+        }
+        bool topLeftA = isTopLeft(*b, *c); // edge opposite a
+        bool topLeftB = isTopLeft(*c, *a);
+        bool topLeftC = isTopLeft(*a, *b);
+
+        for (int py = py0; py < py1; ++py) {
+            int64_t sy = int64_t(py) * kSubPixel + kSubPixel / 2;
+            for (int px = px0; px < px1; ++px) {
+                int64_t sx = int64_t(px) * kSubPixel + kSubPixel / 2;
+                int64_t wa = edge(b->x, b->y, c->x, c->y, sx, sy);
+                int64_t wb = edge(c->x, c->y, a->x, a->y, sx, sy);
+                int64_t wc = edge(a->x, a->y, b->x, b->y, sx, sy);
+                bool inside = (wa > 0 || (wa == 0 && topLeftA)) && (wb > 0 || (wb == 0 && topLeftB)) &&
+                              (wc > 0 || (wc == 0 && topLeftC));
+                if (!inside) {
+                    continue;
+                }
+                float la = float(double(wa) / double(area));
+                float lb = float(double(wb) / double(area));
+                float lc = 1.0f - la - lb;
+                Colour colour{a->r * la + b->r * lb + c->r * lc, a->g * la + b->g * lb + c->g * lc,
+                              a->b * la + b->b * lb + c->b * lc, a->a * la + b->a * lb + c->a * lc};
+                if (sampler) {
+                    Colour t = sampler->sample(a->u * la + b->u * lb + c->u * lc,
+                                               a->v * la + b->v * lb + c->v * lc, texelsPerPixel);
+                    colour = {colour.r * t.r, colour.g * t.g, colour.b * t.b, colour.a * t.a};
+                }
+                blend(&pixels_[(size_t(py) * size_t(width_) + size_t(px)) * 4], colour, command.blend);
+            }
+        }
+    }
+}
+
+} // namespace eng

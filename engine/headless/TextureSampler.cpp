@@ -1,0 +1,132 @@
+#include "TextureSampler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+
+namespace {
+
+int wrapIndex(int i, int size, uint32_t mode) {
+    switch (mode) {
+    case gl::REPEAT: {
+        int m = i % size;
+        return m < 0 ? m + size : m;
+    }
+    case gl::MIRRORED_REPEAT: {
+        int period = 2 * size;
+        int m = i % period;
+        if (m < 0) {
+            m += period;
+        }
+        return m < size ? m : period - 1 - m;
+    }
+    default:
+        return std::clamp(i, 0, size - 1);
+    }
+}
+
+bool usesMipmaps(uint32_t minFilter) {
+    return minFilter == gl::NEAREST_MIPMAP_NEAREST || minFilter == gl::LINEAR_MIPMAP_NEAREST ||
+           minFilter == gl::NEAREST_MIPMAP_LINEAR || minFilter == gl::LINEAR_MIPMAP_LINEAR;
+}
+
+bool linearWithinLevel(uint32_t filter) {
+    return filter == gl::LINEAR || filter == gl::LINEAR_MIPMAP_NEAREST || filter == gl::LINEAR_MIPMAP_LINEAR;
+}
+
+bool linearBetweenLevels(uint32_t minFilter) {
+    return minFilter == gl::NEAREST_MIPMAP_LINEAR || minFilter == gl::LINEAR_MIPMAP_LINEAR;
+}
+
+Colour mix(const Colour& a, const Colour& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Halves a level by averaging 2x2 texels (edges of odd sizes repeat).
+std::vector<uint8_t> halve(const std::vector<uint8_t>& pixels, int width, int height, int newWidth,
+                           int newHeight) {
+    std::vector<uint8_t> out(size_t(newWidth) * size_t(newHeight) * 4);
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+            for (int c = 0; c < 4; ++c) {
+                auto at = [&](int px, int py) { return unsigned(pixels[(size_t(py) * width + px) * 4 + c]); };
+                out[(size_t(y) * newWidth + x) * 4 + c] =
+                    uint8_t((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TextureSampler::TextureSampler(const Texture& texture)
+    : params_(texture.parameters()), mipmapped_(texture.hasMipmaps() && usesMipmaps(params_.minFilter)) {
+    levels_.push_back({texture.pixelsWide(), texture.pixelsHigh(), &texture.pixels()});
+    if (!mipmapped_) {
+        return;
+    }
+    std::vector<std::pair<int, int>> sizes;
+    int width = texture.pixelsWide(), height = texture.pixelsHigh();
+    const std::vector<uint8_t>* previous = &texture.pixels();
+    while (width > 1 || height > 1) {
+        int newWidth = std::max(1, width / 2), newHeight = std::max(1, height / 2);
+        ownedLevels_.push_back(halve(*previous, width, height, newWidth, newHeight));
+        previous = &ownedLevels_.back();
+        sizes.emplace_back(newWidth, newHeight);
+        width = newWidth;
+        height = newHeight;
+    }
+    // Pointers into ownedLevels_ are taken once it has stopped growing.
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        levels_.push_back({sizes[i].first, sizes[i].second, &ownedLevels_[i]});
+    }
+}
+
+Colour TextureSampler::texel(const Level& level, int x, int y) const {
+    x = wrapIndex(x, level.width, params_.wrapS);
+    y = wrapIndex(y, level.height, params_.wrapT);
+    const uint8_t* p = &(*level.pixels)[(size_t(y) * level.width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+Colour TextureSampler::sampleLevel(const Level& level, float u, float v, bool linear) const {
+    float x = u * level.width;
+    float y = v * level.height;
+    if (!linear) {
+        return texel(level, int(std::floor(x)), int(std::floor(y)));
+    }
+    x -= 0.5f;
+    y -= 0.5f;
+    int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    float fx = x - x0, fy = y - y0;
+    Colour top = mix(texel(level, x0, y0), texel(level, x0 + 1, y0), fx);
+    Colour bottom = mix(texel(level, x0, y0 + 1), texel(level, x0 + 1, y0 + 1), fx);
+    return mix(top, bottom, fy);
+}
+
+Colour TextureSampler::sample(float u, float v, float texelsPerPixel) const {
+    if (levels_[0].width <= 0 || levels_[0].height <= 0) {
+        return {};
+    }
+    if (texelsPerPixel <= 1.0f) {
+        return sampleLevel(levels_[0], u, v, linearWithinLevel(params_.magFilter));
+    }
+    bool linear = linearWithinLevel(params_.minFilter);
+    if (!mipmapped_) {
+        return sampleLevel(levels_[0], u, v, linear);
+    }
+    float lod = std::min(std::log2(texelsPerPixel), float(levels_.size() - 1));
+    if (!linearBetweenLevels(params_.minFilter)) {
+        return sampleLevel(levels_[size_t(std::lround(lod))], u, v, linear);
+    }
+    size_t lower = size_t(std::floor(lod));
+    size_t upper = std::min(lower + 1, levels_.size() - 1);
+    return mix(sampleLevel(levels_[lower], u, v, linear), sampleLevel(levels_[upper], u, v, linear),
+               lod - float(lower));
+}
+
+} // namespace eng

@@ -1,0 +1,108 @@
+#include "HeadlessAudio.h"
+#include "HeadlessBackend.h"
+#include "TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Writes a silent 16-bit mono PCM .wav of `samples` samples at `rate` Hz.
+void writeWav(const std::string& path, int rate, int samples) {
+    auto le = [](std::vector<uint8_t>& out, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            out.push_back(uint8_t(value >> (8 * i)));
+        }
+    };
+    uint32_t dataBytes = uint32_t(samples) * 2;
+    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F'};
+    le(wav, 36 + dataBytes, 4);
+    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    le(wav, 16, 4);
+    le(wav, 1, 2); // PCM
+    le(wav, 1, 2); // mono
+    le(wav, uint32_t(rate), 4);
+    le(wav, uint32_t(rate) * 2, 4);
+    le(wav, 2, 2);
+    le(wav, 16, 2);
+    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+    le(wav, dataBytes, 4);
+    wav.resize(wav.size() + dataBytes, 0);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(wav.data(), 1, wav.size(), file);
+    std::fclose(file);
+}
+
+class HeadlessAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = goo_test::makeTempDir("goo-audio-");
+        ASSERT_FALSE(folder.empty());
+        sample = folder + "/blip.wav";
+        writeWav(sample, 8000, 400); // 0.05 s: three frames of 1/60 s
+    }
+    void TearDown() override { goo_test::removeTree(folder); }
+
+    void frame() { audio.update(eng::HeadlessBackend::kFrameSeconds); }
+
+    std::string folder, sample;
+    eng::HeadlessAudio audio;
+};
+
+TEST_F(HeadlessAudioTest, SamplePlaysForItsLengthThenIsIdle) {
+    int id = audio.play(sample, false, 0.5f);
+    ASSERT_NE(id, eng::AudioEngine::kInvalidId);
+    EXPECT_EQ(audio.state(id), eng::AudioEngine::State::Playing);
+    frame();
+    frame();
+    EXPECT_EQ(audio.state(id), eng::AudioEngine::State::Playing);
+    frame(); // 3/60 s = 0.05 s have passed
+    EXPECT_EQ(audio.state(id), eng::AudioEngine::State::Idle);
+}
+
+TEST_F(HeadlessAudioTest, LoopsNeverEndAndIdsAreNeverReused) {
+    int looping = audio.play(sample, true, 1);
+    int once = audio.play(sample, false, 1);
+    EXPECT_NE(looping, once);
+    for (int i = 0; i < 600; ++i) {
+        frame();
+    }
+    EXPECT_EQ(audio.state(looping), eng::AudioEngine::State::Playing);
+    EXPECT_EQ(audio.state(once), eng::AudioEngine::State::Idle);
+    audio.stop(looping);
+    EXPECT_EQ(audio.state(looping), eng::AudioEngine::State::Idle);
+    int next = audio.play(sample, false, 1);
+    EXPECT_GT(next, once);
+    audio.setVolume(next, 3);
+    EXPECT_FLOAT_EQ(audio.volume(next), 1);
+}
+
+TEST_F(HeadlessAudioTest, UnreadableSoundsArePlayedAsInvalid) {
+    const std::string broken = folder + "/broken.wav";
+    std::FILE* file = std::fopen(broken.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("RIFF not really a wave file", file);
+    std::fclose(file);
+    EXPECT_FALSE(audio.preload(folder + "/missing.wav"));
+    EXPECT_EQ(audio.play(folder + "/missing.wav", false, 1), eng::AudioEngine::kInvalidId);
+    EXPECT_EQ(audio.play(broken, false, 1), eng::AudioEngine::kInvalidId);
+    EXPECT_EQ(audio.state(eng::AudioEngine::kInvalidId), eng::AudioEngine::State::Idle);
+}
+
+TEST_F(HeadlessAudioTest, MusicCallsAreRecorded) {
+    EXPECT_TRUE(audio.playMusic(sample, true));
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.currentMusic(), sample);
+    audio.setMusicVolume(0.25f);
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_FALSE(audio.playMusic(folder + "/none.ogg", true));
+    const std::vector<std::string> expected = {"play " + sample + " loop", "volume 0.250", "stop",
+                                               "play " + folder + "/none.ogg loop"};
+    EXPECT_EQ(audio.musicCalls(), expected);
+}
+
+} // namespace
