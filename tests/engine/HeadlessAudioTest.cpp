@@ -1,5 +1,6 @@
 #include "HeadlessAudio.h"
 #include "HeadlessBackend.h"
+#include "SoundLength.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,44 @@ TEST_F(HeadlessAudioTest, MusicCallsAreRecorded) {
     const std::vector<std::string> expected = {"play " + sample + " loop", "volume 0.250", "stop",
                                                "play " + folder + "/none.ogg loop"};
     EXPECT_EQ(audio.musicCalls(), expected);
+}
+
+// An Ogg stream of two pages: the Vorbis identification header (8000 Hz), then
+// a last page whose granule position says how many samples there are.
+std::vector<uint8_t> makeOgg(uint64_t samples) {
+    auto page = [](std::vector<uint8_t>& out, uint64_t granule, const std::vector<uint8_t>& packet) {
+        out.insert(out.end(), {'O', 'g', 'g', 'S', 0, 0});
+        for (int i = 0; i < 8; ++i) {
+            out.push_back(uint8_t(granule >> (8 * i)));
+        }
+        out.resize(out.size() + 12, 0); // serial, sequence, checksum (not checked)
+        out.push_back(1);
+        out.push_back(uint8_t(packet.size()));
+        out.insert(out.end(), packet.begin(), packet.end());
+    };
+    std::vector<uint8_t> identification = {1, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 1, 0x40, 0x1f, 0, 0};
+    identification.resize(30, 0);
+    std::vector<uint8_t> ogg;
+    page(ogg, 0, identification);
+    page(ogg, samples, {0});
+    return ogg;
+}
+
+TEST_F(HeadlessAudioTest, OggLengthsComeFromTheStreamHeaders) {
+    const std::string path = folder + "/tune.ogg";
+    std::vector<uint8_t> ogg = makeOgg(4000);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(ogg.data(), 1, ogg.size(), file);
+    std::fclose(file);
+    EXPECT_DOUBLE_EQ(eng::soundLengthSeconds(path), 0.5);
+    EXPECT_DOUBLE_EQ(eng::soundLengthSeconds(sample), 0.05);
+    EXPECT_EQ(eng::soundLengthSeconds(folder + "/missing.ogg"), -1);
+
+    // A tune of the bundled content reads as a real length.
+    double bundled = eng::soundLengthSeconds(std::string(GOO_SOURCE_DIR) + "/content/music/a.ogg");
+    EXPECT_GT(bundled, 1);
+    EXPECT_LT(bundled, 600);
 }
 
 } // namespace
