@@ -15,6 +15,14 @@ struct TextureParams {
     uint32_t wrapT = gl::CLAMP_TO_EDGE;
 };
 
+// Told of every texture deleted, so that a back end holding a GPU copy of it
+// can let the copy go.
+class TextureObserver {
+public:
+    virtual ~TextureObserver() = default;
+    virtual void textureDeleted(uint32_t name) = 0;
+};
+
 // A picture the renderer can sample. Pixels are kept as RGBA8 (rows top first);
 // back ends that upload them to a GPU watch `revision()` for changes.
 // Textures are reference counted: whoever keeps one calls retain(), and
@@ -52,6 +60,10 @@ public:
 
     // Grows with every change of pixels, parameters or mipmaps.
     uint64_t revision() const { return revision_; }
+
+    // The one observer told of deletions; not owned, none to stop telling.
+    static void setObserver(TextureObserver* observer);
+    static TextureObserver* observer();
 
     // Called by the texture cache when the texture is dropped from it.
     void setCachePath(const std::string& path) { cachePath_ = path; }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "GlTextureStore.h"
+#include "Renderer.h"
+
+#include <SDL_opengl.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+// Draws the renderer's triangle commands with OpenGL's fixed-function
+// pipeline (client-side vertex arrays): the design area is projected onto the
+// view's letter-boxed viewport, each command gets its model-view matrix, blend
+// pair and the view's scissor. Each finished frame is copied aside on the GPU
+// so that it can still be read after it has been shown.
+// Every call needs the window's GL context current.
+class GlRenderTarget : public RenderTarget {
+public:
+    GlRenderTarget() = default;
+    GlRenderTarget(const GlRenderTarget&) = delete;
+    GlRenderTarget& operator=(const GlRenderTarget&) = delete;
+
+    // Prepares the context; call once it is current.
+    void attach();
+    // Frees the GL textures and the frame copy; call while the context still exists.
+    void detach();
+
+    void beginFrame(const View& view) override;
+    void drawTriangles(const RenderCommand& command, const View& view) override;
+    void endFrame(const View& view) override;
+
+    // The last finished frame as RGBA8, rows top first. False when no frame was drawn.
+    bool readLastFrame(int& width, int& height, std::vector<uint8_t>& rgba) const;
+
+    // The textures' GL copies (for tests).
+    const GlTextureStore& textures() const { return textures_; }
+
+private:
+    void applyScissor(const View& view) const;
+
+    GlTextureStore textures_;
+    GLuint frameCopy_ = 0;
+    int copyWidth_ = 0;
+    int copyHeight_ = 0;
+    bool hasFrame_ = false;
+    bool warnedIndices_ = false;
+};
+
+} // namespace eng

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Backend.h"
+#include "FramePacer.h"
+#include "GlRenderTarget.h"
+#include "SdlAudioEngine.h"
+#include "SdlInput.h"
+#include "SdlWindow.h"
+
+#include <memory>
+
+namespace eng {
+
+// The desktop back end: an SDL window drawn with OpenGL, the mouse, keyboard
+// and game controllers as input, SDL_mixer for sound, frames paced on the real clock.
+class SdlBackend : public Backend {
+public:
+    SdlBackend() = default;
+    ~SdlBackend() override;
+
+    // Kept for open(): the frame buffer the window asks for.
+    void setGraphicsAttributes(const GraphicsAttributes& attributes) override { attributes_ = attributes; }
+
+    // Opens the window and the audio; the device learns the display's figures
+    // (the runner applies its own flags afterwards). False when the window
+    // cannot open; missing audio only logs.
+    bool open(Director& director, int frameWidth, int frameHeight) override;
+    BackendSignals pollEvents(Director& director, long frameIndex) override;
+    RenderTarget& renderTarget() override { return target_; }
+    void present() override;
+    AudioEngine& audio() override { return audio_; }
+    double nextFrameDelta(double animationInterval) override;
+    // Writes the frame last shown, as the window showed it (opaque).
+    bool saveScreenshot(const std::string& path) override;
+    void close() override;
+
+    // The render target, with its texture copies (for tests).
+    const GlRenderTarget& glTarget() const { return target_; }
+
+private:
+    // Gives the view the window's current drawable size.
+    void syncFrameSize(Director& director);
+
+    GraphicsAttributes attributes_;
+    SdlWindow window_;
+    GlRenderTarget target_;
+    SdlInput input_;
+    SdlAudioEngine audio_;
+    FramePacer pacer_;
+};
+
+// The back end the runner uses when it has a screen.
+std::unique_ptr<Backend> makeSdlBackend();
+
+} // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Backend.h"
+#include "Director.h"
+#include "SdlBackend.h"
+#include "View.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A director with a real SDL window (run under Xvfb): a 480x240 frame showing
+// a 200x120 design area at scale 2, with 40-pixel bars left and right.
+class SdlTestWindow : public ::testing::Test {
+protected:
+    static constexpr int kFrameWidth = 480;
+    static constexpr int kFrameHeight = 240;
+    static constexpr float kDesignWidth = 200;
+    static constexpr float kDesignHeight = 120;
+
+    void SetUp() override {
+        auto backend = std::make_unique<eng::SdlBackend>();
+        backend_ = backend.get();
+        director_ = std::make_unique<eng::Director>(std::move(backend));
+        ASSERT_TRUE(backend_->open(*director_, kFrameWidth, kFrameHeight));
+        auto view = std::make_unique<eng::View>(float(kFrameWidth), float(kFrameHeight));
+        view->setDesignResolution(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ShowAll);
+        director_->setView(std::move(view));
+        // What the X server says of the new window (shown, pointer entered) is not under test.
+        for (int i = 0; i < 3; ++i) {
+            poll();
+            SDL_Delay(10);
+        }
+    }
+
+    void TearDown() override {
+        backend_->close();
+        director_.reset();
+    }
+
+    eng::BackendSignals poll() { return backend_->pollEvents(*director_, 0); }
+    eng::View& view() { return *director_->view(); }
+    static SDL_Window* window() { return SDL_GL_GetCurrentWindow(); }
+
+    std::unique_ptr<eng::Director> director_;
+    eng::SdlBackend* backend_ = nullptr;
+};
