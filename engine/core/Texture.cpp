@@ -18,7 +18,17 @@ uint32_t nextTextureName() {
     return name;
 }
 
+TextureObserver* deletionObserver = nullptr;
+
 } // namespace
+
+void Texture::setObserver(TextureObserver* observer) {
+    deletionObserver = observer;
+}
+
+TextureObserver* Texture::observer() {
+    return deletionObserver;
+}
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, PixelFormat decodedFormat)
     : name_(nextTextureName()), width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
@@ -31,7 +41,11 @@ Texture::Texture(int width, int height, std::vector<uint8_t> rgba, PixelFormat d
     }
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (deletionObserver) {
+        deletionObserver->textureDeleted(name_);
+    }
+}
 
 void Texture::retain() {
     ++references_;

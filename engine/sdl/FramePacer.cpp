@@ -11,7 +11,8 @@ double FramePacer::next(double interval) {
         previous_ = now;
         return interval;
     }
-    auto due = previous_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
+    auto due =
+        previous_ + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(interval));
     if (now < due) {
         std::this_thread::sleep_until(due);
         now = Clock::now();

@@ -86,8 +86,8 @@ void GlRenderTarget::drawTriangles(const RenderCommand& command, const View& vie
     // GL would read past the vertex array for an index beyond it.
     if (*std::max_element(indices.begin(), indices.begin() + long(count)) >= vertices.size()) {
         if (!warnedIndices_) {
-            logFormat(LogPriority::Error, "renderer", "triangle command indexes past its %zu vertices; skipped",
-                      vertices.size());
+            logFormat(LogPriority::Error, "renderer",
+                      "triangle command indexes past its %zu vertices; skipped", vertices.size());
             warnedIndices_ = true;
         }
         return;

@@ -13,7 +13,7 @@ bool isMipmapFilter(uint32_t filter) {
 // black); the level-0 filter it starts from is what such a texture shows.
 uint32_t baseFilter(uint32_t filter) {
     return filter == gl::NEAREST_MIPMAP_NEAREST || filter == gl::NEAREST_MIPMAP_LINEAR ? gl::NEAREST
-                                                                                         : gl::LINEAR;
+                                                                                       : gl::LINEAR;
 }
 
 } // namespace

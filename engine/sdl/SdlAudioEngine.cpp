@@ -68,7 +68,8 @@ bool SdlAudioEngine::openMixer() {
     if (tryOpen()) {
         return true;
     }
-    logFormat(LogPriority::Warn, kTag, "no audio device (%s); sound goes to the dummy driver", SDL_GetError());
+    logFormat(LogPriority::Warn, kTag, "no audio device (%s); sound goes to the dummy driver",
+              SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     bool opened = tryOpen();

@@ -77,8 +77,4 @@ void SdlBackend::close() {
     window_.close();
 }
 
-std::unique_ptr<Backend> makeSdlBackend() {
-    return std::make_unique<SdlBackend>();
-}
-
 } // namespace eng

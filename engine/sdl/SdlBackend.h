@@ -7,8 +7,6 @@
 #include "SdlInput.h"
 #include "SdlWindow.h"
 
-#include <memory>
-
 namespace eng {
 
 // The desktop back end: an SDL window drawn with OpenGL, the mouse, keyboard
@@ -48,8 +46,5 @@ private:
     SdlAudioEngine audio_;
     FramePacer pacer_;
 };
-
-// The back end the runner uses when it has a screen.
-std::unique_ptr<Backend> makeSdlBackend();
 
 } // namespace eng

@@ -39,7 +39,7 @@ private:
     TiltEmulator tilt_;
     GameControllerSet controllers_;
     bool touching_ = false;
-    float touchX_ = 0, touchY_ = 0; // finger 0's last position
+    float touchX_ = 0, touchY_ = 0;     // finger 0's last position
     float pointerX_ = 0, pointerY_ = 0; // the mouse's last position
     bool minimised_ = false;
 };

@@ -39,12 +39,14 @@ bool SdlWindow::open(const std::string& title, int width, int height, const Grap
     if (create(title, width, height, plain)) {
         return true;
     }
-    logFormat(LogPriority::Error, kTag, "cannot open a %dx%d OpenGL 2.1 window: %s", width, height, SDL_GetError());
+    logFormat(LogPriority::Error, kTag, "cannot open a %dx%d OpenGL 2.1 window: %s", width, height,
+              SDL_GetError());
     SDL_QuitSubSystem(kSubsystems);
     return false;
 }
 
-bool SdlWindow::create(const std::string& title, int width, int height, const GraphicsAttributes& attributes) {
+bool SdlWindow::create(const std::string& title, int width, int height,
+                       const GraphicsAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);

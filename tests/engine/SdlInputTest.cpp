@@ -34,7 +34,9 @@ protected:
         auto mouse = std::make_shared<eng::MouseListener>();
         mouse->onDown = [this](const eng::MouseEvent&) { heard_.push_back("mouse down"); };
         mouse->onUp = [this](const eng::MouseEvent&) { heard_.push_back("mouse up"); };
-        mouse->onMove = [this](const eng::MouseEvent& e) { heard_.push_back("mouse move " + position(e.x, e.y)); };
+        mouse->onMove = [this](const eng::MouseEvent& e) {
+            heard_.push_back("mouse move " + position(e.x, e.y));
+        };
         auto keys = std::make_shared<eng::KeyboardListener>();
         keys->onPressed = [this](KeyCode k) { heard_.push_back("pressed " + std::to_string(int(k))); };
         keys->onReleased = [this](KeyCode k) { heard_.push_back("released " + std::to_string(int(k))); };
@@ -151,11 +153,13 @@ TEST_F(SdlInputTest, KeysArriveAsEngineCodesWithoutRepeats) {
 
 TEST(SdlKeyMapTest, KeysMapToEngineCodes) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
-        {SDLK_ESCAPE, KeyCode::Back},   {SDLK_a, KeyCode::A},        {SDLK_z, KeyCode::Z},
-        {SDLK_0, KeyCode::Digit0},      {SDLK_9, KeyCode::Digit9},   {SDLK_F1, KeyCode::F1},
-        {SDLK_F12, KeyCode::F12},       {SDLK_LEFT, KeyCode::Left},  {SDLK_RETURN, KeyCode::Enter},
-        {SDLK_KP_ENTER, KeyCode::Enter}, {SDLK_SPACE, KeyCode::Space}, {SDLK_RALT, KeyCode::RightAlt},
-        {SDLK_F13, KeyCode::None},      {SDLK_PRINTSCREEN, KeyCode::None},
+        {SDLK_ESCAPE, KeyCode::Back},  {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},          {SDLK_0, KeyCode::Digit0},
+        {SDLK_9, KeyCode::Digit9},     {SDLK_F1, KeyCode::F1},
+        {SDLK_F12, KeyCode::F12},      {SDLK_LEFT, KeyCode::Left},
+        {SDLK_RETURN, KeyCode::Enter}, {SDLK_KP_ENTER, KeyCode::Enter},
+        {SDLK_SPACE, KeyCode::Space},  {SDLK_RALT, KeyCode::RightAlt},
+        {SDLK_F13, KeyCode::None},     {SDLK_PRINTSCREEN, KeyCode::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(eng::keyCodeFromSdl(c.first), c.second) << SDL_GetKeyName(c.first);

@@ -6,8 +6,11 @@
 #include "View.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
+#include <cstring>
 #include <memory>
 
 // A director with a real SDL window (run under Xvfb): a 480x240 frame showing
@@ -24,6 +27,7 @@ protected:
         backend_ = backend.get();
         director_ = std::make_unique<eng::Director>(std::move(backend));
         ASSERT_TRUE(backend_->open(*director_, kFrameWidth, kFrameHeight));
+        pinGraphicsDrivers();
         auto view = std::make_unique<eng::View>(float(kFrameWidth), float(kFrameHeight));
         view->setDesignResolution(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ShowAll);
         director_->setView(std::move(view));
@@ -37,6 +41,20 @@ protected:
     void TearDown() override {
         backend_->close();
         director_.reset();
+    }
+
+    // Mesa unloads its driver when SDL closes the display; LeakSanitizer then
+    // cannot name the driver's leftovers at exit and no suppression can match
+    // them. Keeping the loaded drivers mapped lets the Mesa suppressions apply.
+    static void pinGraphicsDrivers() {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/")) {
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                }
+                return 0;
+            },
+            nullptr);
     }
 
     eng::BackendSignals poll() { return backend_->pollEvents(*director_, 0); }

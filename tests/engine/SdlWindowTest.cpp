@@ -67,7 +67,8 @@ protected:
                                    corner(q.x + q.width, q.y + q.height, q.uMax, 0),
                                    corner(q.x, q.y + q.height, 0, 0)};
         uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
-        director_->renderer().addTriangles(q.order, q.texture, q.blend, {vertices, 4, indices, 6}, q.modelView);
+        director_->renderer().addTriangles(q.order, q.texture, q.blend, {vertices, 4, indices, 6},
+                                           q.modelView);
     }
 
     // Renders and shows the queued commands, then reads the frame back through a screenshot.
@@ -140,7 +141,8 @@ TEST_F(SdlWindowTest, LaterOrderNumbersDrawOnTop) {
 
 TEST_F(SdlWindowTest, TexturedQuadShowsItsTexelsTopRowFirst) {
     TexturePtr texture = makeTexture(2, 2, {kRed, kGreen, kBlue, kWhite});
-    texture->setParameters({eng::gl::NEAREST, eng::gl::NEAREST, eng::gl::CLAMP_TO_EDGE, eng::gl::CLAMP_TO_EDGE});
+    texture->setParameters(
+        {eng::gl::NEAREST, eng::gl::NEAREST, eng::gl::CLAMP_TO_EDGE, eng::gl::CLAMP_TO_EDGE});
     Quad q{100, 20, 80, 80};
     q.texture = texture.get();
     draw(q);
@@ -235,7 +237,7 @@ TEST_F(SdlWindowTest, MipmapsAverageAShrunkTexture) {
         const char* what;
         bool mipmaps;
         uint32_t minFilter;
-        float size;           // design units (2 pixels each)
+        float size; // design units (2 pixels each)
         bool expectGrey;
     };
     const Case cases[] = {
@@ -247,7 +249,8 @@ TEST_F(SdlWindowTest, MipmapsAverageAShrunkTexture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TexturePtr texture = makeTexture(4, 4, checks);
-        texture->setParameters({c.minFilter, eng::gl::NEAREST, eng::gl::CLAMP_TO_EDGE, eng::gl::CLAMP_TO_EDGE});
+        texture->setParameters(
+            {c.minFilter, eng::gl::NEAREST, eng::gl::CLAMP_TO_EDGE, eng::gl::CLAMP_TO_EDGE});
         if (c.mipmaps) {
             texture->generateMipmaps();
         }
