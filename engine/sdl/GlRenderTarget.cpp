@@ -131,6 +131,13 @@ void GlRenderTarget::endFrame(const View& view) {
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     }
     hasFrame_ = true;
+    GLenum error = glGetError();
+    if (error != GL_NO_ERROR && !warnedGlError_) {
+        // Said once: a setting GL refused (a bad wrap or filter value, say) repeats every frame.
+        logFormat(LogPriority::Error, "renderer", "OpenGL reported error 0x%x while drawing",
+                  unsigned(error));
+        warnedGlError_ = true;
+    }
 }
 
 bool GlRenderTarget::readLastFrame(int& width, int& height, std::vector<uint8_t>& rgba) const {

@@ -46,6 +46,7 @@ private:
     int copyHeight_ = 0;
     bool hasFrame_ = false;
     bool warnedIndices_ = false;
+    bool warnedGlError_ = false;
 };
 
 } // namespace eng
