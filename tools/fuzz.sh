@@ -1,0 +1,40 @@
+# Fuzzing for ./test: builds tests/fuzz with clang-14 in a build folder of its
+# own and runs every fuzz target for a few seconds over its seed corpus. A new
+# target is one tests/fuzz/<Name>Fuzz.cpp file and one folder of seed inputs,
+# tests/fuzz/corpus/<Name>Fuzz/ unless the file names another on a
+# "// fuzz-corpus: <folder>" line; nothing here changes. The file lists the game
+# sources it needs on "// fuzz-sources:" lines (tests/fuzz/CMakeLists.txt).
+# Sourced, not run; needs GOO_ROOT.
+
+# goo_run_fuzz <build dir> [seconds per target]
+goo_run_fuzz() {
+  local dir="$1"
+  local seconds="${2:-5}"
+  if ! command -v clang++-14 >/dev/null 2>&1; then
+    echo "Fuzzing skipped: clang++-14 is not installed (package clang-14)."
+    return 0
+  fi
+  cmake -S "$GOO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DGOO_FUZZ=ON -DGOO_TESTS=OFF >/dev/null
+  cmake --build "$dir" --target goo_fuzz -j"${GOO_JOBS:-$(nproc)}"
+  local source name corpus found log
+  mkdir -p "$dir/fuzz-artifacts"
+  for source in "$GOO_ROOT"/tests/fuzz/*Fuzz.cpp; do
+    [ -e "$source" ] || continue
+    name="$(basename "$source" .cpp)"
+    corpus="$(sed -n 's|^// fuzz-corpus: *\([^ ]*\).*|\1|p' "$source" | head -n 1)"
+    corpus="$GOO_ROOT/tests/fuzz/corpus/${corpus:-$name}"
+    # New inputs go to a scratch folder, so the seed corpus stays as committed.
+    found="$dir/fuzz-corpus/$name"
+    log="$dir/fuzz-artifacts/$name.log"
+    mkdir -p "$found"
+    if ! "$dir/tests/fuzz/$name" -max_total_time="$seconds" \
+      -artifact_prefix="$dir/fuzz-artifacts/$name-" "$found" "$corpus" >"$log" 2>&1; then
+      cat "$log"
+      echo "Fuzzing $name failed; the input is in $dir/fuzz-artifacts/" >&2
+      return 1
+    fi
+    echo "Fuzzed $name for ${seconds} s: $(grep -m1 '^Done' "$log")"
+  done
+}
