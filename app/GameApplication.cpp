@@ -3,6 +3,7 @@
 #include "Director.h"
 #include "FrameDriverScene.h"
 #include "KCore.h"
+#include "Log.h"
 #include "ZGUIHooks.h"
 
 void GameApplication::configureGraphics(eng::GraphicsAttributes& attributes) {
@@ -32,3 +33,13 @@ void GameApplication::willEnterForeground() {
     eng::Director::instance()->startAnimation();
     KCore::logMessage("GameApplication::willEnterForeground");
 }
+
+// Called once by the runner when the library is loaded.
+namespace eng {
+
+void libraryEntry() {
+    logLine(LogPriority::Debug, "main", "libraryEntry");
+    Application::setCurrent(std::make_unique<GameApplication>());
+}
+
+} // namespace eng
