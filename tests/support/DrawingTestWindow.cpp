@@ -1,0 +1,60 @@
+#include "DrawingTestWindow.h"
+
+#include "HeadlessBackend.h"
+#include "KGraphicHost.h"
+#include "View.h"
+
+namespace goo_test {
+
+DrawingTestWindow::DrawingTestWindow(int width, int height) : director_(width, height) {
+    window_ = std::make_unique<KWindowHost>(false);
+    window_->createGameWindow(width, height, 32, true, "test", 0);
+    if (KGraphicHost::posInHostMatrixStack < 0) {
+        KGraphicHost::setup(window_.get()); // until the window's creation does it
+    }
+    rasteriser().setCapturing(true);
+}
+
+DrawingTestWindow::~DrawingTestWindow() {
+    window_.reset();
+    KGraphicHost::cleanup();
+}
+
+eng::SoftwareRasteriser& DrawingTestWindow::rasteriser() {
+    return static_cast<eng::HeadlessBackend&>(director_->backend()).rasteriser();
+}
+
+void DrawingTestWindow::beginFrame() {
+    KGraphicHost::hostRenderer = &director_->renderer();
+    KGraphicHost::resetHostTrianglesPools();
+    KGraphicHost::resetHostCommandClipPools();
+}
+
+void DrawingTestWindow::render() {
+    director_->renderer().render(rasteriser(), *director_->view());
+}
+
+std::vector<const eng::RenderCommand*> DrawingTestWindow::pendingTriangles() {
+    std::vector<const eng::RenderCommand*> triangles;
+    for (const eng::RenderCommand& command : director_->renderer().pending()) {
+        if (command.kind == eng::RenderCommand::Kind::Triangles) {
+            triangles.push_back(&command);
+        }
+    }
+    return triangles;
+}
+
+DrawingTestWindow::Rgba DrawingTestWindow::pixel(int x, int y) {
+    const eng::SoftwareRasteriser& r = rasteriser();
+    const uint8_t* p = &r.pixels()[(size_t(y) * size_t(r.width()) + size_t(x)) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+WindowPoint windowPoint(const eng::RenderCommand& command, size_t vertex, float windowHeight) {
+    const eng::Vertex& v = command.vertices.at(vertex);
+    float x = v.x, y = v.y, z = v.z;
+    command.modelView.transformPoint(x, y, z);
+    return {x, windowHeight - y};
+}
+
+} // namespace goo_test
