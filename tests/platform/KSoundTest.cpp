@@ -1,0 +1,95 @@
+#include "KSound.h"
+
+#include "HeadlessAudio.h"
+#include "HeadlessDirector.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using State = eng::AudioEngine::State;
+
+const std::string kSounds = GOO_SOURCE_DIR "/content/host_assets/sounds/";
+
+class KSoundTest : public ::testing::Test {
+protected:
+    eng::HeadlessAudio& audio() { return static_cast<eng::HeadlessAudio&>(director->audio()); }
+    void advance(double seconds) { audio().update(seconds); }
+
+    goo_test::HeadlessDirector director;
+};
+
+TEST_F(KSoundTest, VolumeIsClampedAndReachesAPlayInProgress) {
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(kSounds + "clock.wav", 100, false, 1));
+    sound.setVolume(150);
+    EXPECT_EQ(sound.getVolume(), 1.0f);
+    sound.setVolume(-5);
+    EXPECT_EQ(sound.getVolume(), 0.0f);
+    sound.setVolume(40);
+    sound.playSample();
+    EXPECT_FLOAT_EQ(audio().volume(sound.getAudioId()), 0.4f);
+    sound.setVolume(69);
+    EXPECT_FLOAT_EQ(audio().volume(sound.getAudioId()), 0.69f);
+}
+
+TEST_F(KSoundTest, OneShotPlaysOverlapAndStopEndsOnlyTheLast) {
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(kSounds + "clock.wav", 100, false, 1));
+    sound.playSample();
+    int first = sound.getAudioId();
+    sound.playSample();
+    int second = sound.getAudioId();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(audio().state(first), State::Playing);
+    EXPECT_EQ(audio().state(second), State::Playing);
+    sound.stopSample();
+    EXPECT_EQ(audio().state(first), State::Playing);
+    EXPECT_EQ(audio().state(second), State::Idle);
+    EXPECT_FALSE(sound.isPlaying());
+    EXPECT_EQ(sound.getAudioId(), eng::AudioEngine::kInvalidId);
+}
+
+TEST_F(KSoundTest, LoopingPlayRestartsItsOneInstance) {
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(kSounds + "click1.wav", 100, true, 1));
+    sound.playSample();
+    int first = sound.getAudioId();
+    sound.playSample();
+    EXPECT_EQ(audio().state(first), State::Idle);
+    advance(1.0); // far beyond the sample's length
+    EXPECT_TRUE(sound.isPlaying());
+}
+
+TEST_F(KSoundTest, OneShotIsPlayingUntilItsEnd) {
+    KSound sound;
+    ASSERT_TRUE(sound.loadSample(kSounds + "click1.wav", 100, false, 1)); // 0.063 s
+    EXPECT_FALSE(sound.isPlaying());
+    sound.playSample();
+    EXPECT_TRUE(sound.isPlaying());
+    advance(0.05);
+    EXPECT_TRUE(sound.isPlaying());
+    advance(0.02);
+    EXPECT_FALSE(sound.isPlaying());
+}
+
+TEST_F(KSoundTest, UnreadableSampleFailsToLoadAndStaysIdle) {
+    KSound sound;
+    EXPECT_FALSE(sound.loadSample(kSounds + "no-such-sound.wav", 100, false, 1));
+    sound.playSample();
+    EXPECT_EQ(sound.getAudioId(), eng::AudioEngine::kInvalidId);
+    EXPECT_FALSE(sound.isPlaying());
+    sound.stopSample(); // nothing to stop
+}
+
+TEST(KSoundWithoutDirectorTest, NothingSoundsAndNothingFails) {
+    KSound sound;
+    EXPECT_FALSE(sound.loadSample(kSounds + "clock.wav", 100, false, 1));
+    sound.playSample();
+    sound.setVolume(50);
+    EXPECT_FALSE(sound.isPlaying());
+}
+
+} // namespace
