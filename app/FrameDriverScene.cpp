@@ -1,6 +1,7 @@
 #include "FrameDriverScene.h"
 
 #include "Director.h"
+#include "KGraphicHost.h"
 #include "KMiscTools.h"
 #include "ZGUIHooks.h"
 
@@ -11,6 +12,9 @@ FrameDriverScene::~FrameDriverScene() {
 void FrameDriverScene::draw(eng::Renderer& renderer, const eng::Matrix4& transform, uint32_t flags) {
     KMiscTools::incrementMillisecondsBySeconds(eng::Director::instance()->deltaTime());
     kUpdate();
+    KGraphicHost::hostRenderer = &renderer;
+    KGraphicHost::resetHostTrianglesPools();
+    KGraphicHost::resetHostCommandClipPools();
     kDraw();
     drawContents(renderer, transform, flags);
 }

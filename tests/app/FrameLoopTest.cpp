@@ -1,6 +1,7 @@
 #include "Events.h"
 #include "GameApplication.h"
 #include "HeadlessDirector.h"
+#include "KGraphicHost.h"
 #include "KMiscTools.h"
 #include "Manager.h"
 #include "Timer.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,7 @@ public:
     }
     void draw() override {
         note("draw");
-        director_.renderer().addCustom(0, [] {});
+        KGraphicHost::queueCustomCommand([] {});
         Window::draw();
     }
     void messageMousePressed(int x, int y, int b) override {
@@ -96,22 +96,22 @@ protected:
     std::unique_ptr<Probe> probe;
 };
 
-TEST_F(FrameLoopTest, ClockThenUpdateThenDrawThenRender) {
+TEST_F(FrameLoopTest, ClockThenUpdateThenPoolsResetThenDrawThenRender) {
     for (int frame = 0; frame < 3; ++frame) {
         director.frame();
         // The clock was advanced by this frame before the update read it.
         EXPECT_NEAR(probe->clockAtUpdate, (frame + 1) * 1000.0 / 60.0, 1e-6);
         // The frame timer starts at the first update, so its first frame is the shortest.
         EXPECT_NEAR(ZGUI::Timer::staticDeltaT, frame == 0 ? 0.001 : 1.0 / 60.0, 1e-9);
+        // What the draw queued went to this frame's renderer, numbered from the
+        // start again: the pools were reset before the draw.
+        const auto& rendered = director->renderer().lastFrame();
+        ASSERT_EQ(rendered.size(), 1u);
+        EXPECT_EQ(rendered[0].kind, eng::RenderCommand::Kind::Custom);
+        EXPECT_EQ(rendered[0].order, float(KGraphicHost::kFirstOrderNumber));
     }
     EXPECT_EQ(log,
               (std::vector<std::string>{"update@0", "draw@0", "update@1", "draw@1", "update@2", "draw@2"}));
-    // What the draw queued was rendered with that frame.
-    const auto& rendered = director->renderer().lastFrame();
-    EXPECT_EQ(
-        std::count_if(rendered.begin(), rendered.end(),
-                      [](const eng::RenderCommand& c) { return c.kind == eng::RenderCommand::Kind::Custom; }),
-        1);
 }
 
 TEST_F(FrameLoopTest, NoFramesInTheBackgroundSoTheClockStands) {

@@ -1,5 +1,6 @@
 #include "KCore.h"
 #include "HeadlessDirector.h"
+#include "KGraphic.h"
 #include "KWindow.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,17 @@ namespace {
 // checked in a fresh process of its own.
 void windowFactoryInAFreshProcess() {
     goo_test::HeadlessDirector director;
-    bool ok = KCore::getRenderer() == -1;
+    bool ok = KCore::getRenderer() == -1 && KCore::createKGraphic() == nullptr;
     ok = ok && KCore::createKWindow(1) == nullptr && KCore::getRenderer() == -1;
+    ok = ok && KCore::createKGraphic() == nullptr;
     std::unique_ptr<KWindow> window(KCore::createKWindow(0));
     ok = ok && window && KCore::getRenderer() == 0;
+    std::unique_ptr<KGraphic> picture(KCore::createKGraphic());
+    ok = ok && picture;
     std::exit(ok ? 0 : 1);
 }
 
-TEST(KCoreDeathTest, OnlyRendererZeroMakesAWindow) {
+TEST(KCoreDeathTest, PicturesOnlyOnceARendererZeroWindowExists) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(windowFactoryInAFreshProcess(), ::testing::ExitedWithCode(0), "");
 }

@@ -4,6 +4,8 @@
 #include "HeadlessDirector.h"
 #include "KCore.h"
 #include "KEvent.h"
+#include "KGraphicHost.h"
+#include "KMatrix.h"
 #include "KMiscTools.h"
 #include "View.h"
 
@@ -326,6 +328,98 @@ TEST_F(KWindowHostTest, SafeAreaInsetsAreTheSmallerOfFivePercentAndTheCutout) {
         EXPECT_FLOAT_EQ(KWindowHost::safeAreaInsetTopPixels, c.topBottom);
         EXPECT_FLOAT_EQ(KWindowHost::safeAreaInsetBottomPixels, c.topBottom);
     }
+}
+
+// The clip changes queued on the frame's renderer, applied in order to the view.
+class KWindowHostClipTest : public KWindowHostTest {
+protected:
+    void SetUp() override {
+        KWindowHostTest::SetUp();
+        KGraphicHost::hostRenderer = &director->renderer();
+        KGraphicHost::resetHostCommandClipPools();
+        director->renderer().clearPending();
+    }
+    void TearDown() override { KGraphicHost::hostRenderer = nullptr; }
+    // Runs the queued clip commands; returns how many there were.
+    size_t applyQueued() {
+        size_t count = 0;
+        for (const eng::RenderCommand& c : director->renderer().pending()) {
+            if (c.kind == eng::RenderCommand::Kind::Custom) {
+                c.callback();
+                ++count;
+            }
+        }
+        director->renderer().clearPending();
+        return count;
+    }
+};
+
+TEST_F(KWindowHostClipTest, RectanglesAreClampedAndFlipped) {
+    struct Case {
+        long x1, y1, x2, y2;
+        eng::Rect expected; // origin bottom left
+    } cases[] = {
+        {-10, -10, 5000, 5000, {0, 0, kWidth, kHeight}},
+        {10, 20, 110, 220, {10, kHeight - 220, 100, 200}},
+        {0, 700, 50, 800, {0, 0, 50, 68}},
+    };
+    for (const Case& c : cases) {
+        window->setClipRect(true, c.x1, c.y1, c.x2, c.y2);
+        ASSERT_EQ(applyQueued(), 1u);
+        const eng::Rect& box = director->view()->scissor();
+        EXPECT_TRUE(director->view()->isScissorEnabled());
+        EXPECT_EQ(box.x, c.expected.x) << c.x1;
+        EXPECT_EQ(box.y, c.expected.y) << c.y1;
+        EXPECT_EQ(box.width, c.expected.width) << c.x2;
+        EXPECT_EQ(box.height, c.expected.height) << c.y2;
+    }
+}
+
+TEST_F(KWindowHostClipTest, SwitchingOffTwiceQueuesOneDisable) {
+    window->setClipRect(true, 0, 0, 10, 10);
+    window->setClipRect(false, 0, 0, 0, 0);
+    window->setClipRect(false, 0, 0, 0, 0);
+    EXPECT_EQ(applyQueued(), 2u);
+    EXPECT_FALSE(director->view()->isScissorEnabled());
+}
+
+TEST_F(KWindowHostClipTest, TheEleventhChangeOfAFrameIsDropped) {
+    for (int i = 0; i < 11; ++i) {
+        window->setClipRect(true, 0, 0, 10 + i, 10);
+    }
+    EXPECT_EQ(applyQueued(), 10u);
+    EXPECT_EQ(director->view()->scissor().width, 19);
+}
+
+TEST_F(KWindowHostClipTest, WorldViewTurnsAndZoomsAboutTheWindowCentre) {
+    window->setClipRect(true, 0, 0, 10, 10);
+    window->setWorldView(5, -5, 0, 2, false);
+    EXPECT_EQ(applyQueued(), 2u); // the clip is switched off first
+    float x = kWidth / 2, y = kHeight / 2, z = 0;
+    KGraphicHost::getCurrentMatrix().transformPoint(x, y, z);
+    EXPECT_FLOAT_EQ(x, kWidth / 2 + 5);
+    EXPECT_FLOAT_EQ(y, kHeight / 2 - 5);
+    float cornerX = 0, cornerY = 0;
+    KGraphicHost::getCurrentMatrix().transformPoint(cornerX, cornerY, z);
+    EXPECT_FLOAT_EQ(cornerX, 5 - kWidth / 2);
+    window->setDefaultWorldView();
+    EXPECT_EQ(KGraphicHost::getCurrentMatrix(), eng::Matrix4::identity());
+}
+
+TEST_F(KWindowHostClipTest, WorldMatrixIsAppliedInTheFlippedFrame) {
+    KMatrix move;
+    move.translation(5, 7, 0);
+    window->setWorldMatrix(&move);
+    float x = 1, y = 2, z = 0;
+    KGraphicHost::getCurrentMatrix().transformPoint(x, y, z);
+    EXPECT_FLOAT_EQ(x, 6);
+    EXPECT_FLOAT_EQ(y, 9);
+    // Only at the base of the matrix stack.
+    KGraphicHost::pushHostMatrix();
+    window->setDefaultWorldView();
+    EXPECT_FALSE(KGraphicHost::getCurrentMatrix() == eng::Matrix4::identity());
+    KGraphicHost::popHostMatrix();
+    window->setDefaultWorldView();
 }
 
 } // namespace

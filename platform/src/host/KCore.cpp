@@ -1,6 +1,10 @@
 #include "KCore.h"
 
+#include "KBatchHost.h"
+#include "KGraphicHost.h"
 #include "KMiscTools.h"
+#include "KPixelShaderHost.h"
+#include "KVertexListHost.h"
 #include "KWindowHost.h"
 #include "Log.h"
 
@@ -32,6 +36,22 @@ KWindow* KCore::createKWindow(long renderer, bool probe) {
     }
     _renderer = 0;
     return new KWindowHost(probe);
+}
+
+KGraphic* KCore::createKGraphic() {
+    return _renderer == 0 ? new KGraphicHost() : nullptr;
+}
+
+KVertexList* KCore::createKVertexList() {
+    return _renderer == 0 ? new KVertexListHost() : nullptr;
+}
+
+KBatch* KCore::createKBatch() {
+    return _renderer == 0 ? new KBatchHost() : nullptr;
+}
+
+KPixelShader* KCore::createKPixelShader() {
+    return _renderer == 0 ? new KPixelShaderHost() : nullptr;
 }
 
 void KCore::cleanup() {

@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <string>
 
+class KBatch;
+class KGraphic;
+class KPixelShader;
+class KVertexList;
 class KWindow;
 
 // The platform layer's factory and its log functions. Static members only.
@@ -13,6 +17,12 @@ public:
     // A new window for renderer 0 (the caller owns it); none for any other
     // renderer. Pictures can be made once a window has been made.
     static KWindow* createKWindow(long renderer, bool probe = false);
+    // A new picture (the caller owns it), or none before a window exists.
+    static KGraphic* createKGraphic();
+    // The same rule for the drawing layer's other objects.
+    static KVertexList* createKVertexList();
+    static KBatch* createKBatch();
+    static KPixelShader* createKPixelShader();
     // The renderer of the window made: -1 before any, then 0.
     static long getRenderer() { return _renderer; }
 

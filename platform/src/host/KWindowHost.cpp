@@ -2,9 +2,14 @@
 
 #include "Director.h"
 #include "Events.h"
+#include "KBatchHost.h"
 #include "KCore.h"
+#include "KGraphicHost.h"
+#include "KHostClip.h"
 #include "KInput.h"
+#include "KMatrix.h"
 #include "KMiscTools.h"
+#include "KPixelShaderHost.h"
 #include "KSysAndroid.h"
 #include "View.h"
 
@@ -79,6 +84,8 @@ KWindowHost::~KWindowHost() {
     if (!probe_) {
         KCore::logMessage("!!!KWindowHost destructor cleanup stub.");
         KInput::cleanup();
+        KBatchHost::cleanup();
+        KGraphicHost::cleanup();
         KMiscTools::setKWindow(nullptr);
     }
 }
@@ -97,6 +104,9 @@ bool KWindowHost::createGameWindow(long width, long height, long, bool, const ch
         director->setAnimationInterval(1.0 / double(kDefaultFramesPerSecond));
         director->view()->setDesignResolution(float(width), float(height), eng::ResolutionPolicy::ShowAll);
     }
+    KGraphicHost::setup(this);
+    KBatchHost::setup(this);
+    KPixelShaderHost::setup(this);
     KInput::initialize(this);
     KMiscTools::setKWindow(this);
     return true;
@@ -205,17 +215,68 @@ void KWindowHost::setClearColor(float r, float g, float b, float a) {
     clearColor_[3] = a;
 }
 
-void KWindowHost::setClipRect(bool on, long, long, long, long) {
-    clipOn_ = on;
+void KWindowHost::setClipRect(bool on, long x1, long y1, long x2, long y2) {
+    KHostClip* clip = nullptr;
+    std::function<void()>* command = nullptr;
+    if (!on) {
+        if (clipOn_ && KGraphicHost::getFreeCommandClip(clip, command)) {
+            clip->enabled = false;
+            KGraphicHost::queueCustomCommand(*command);
+        }
+        clipOn_ = false;
+        return;
+    }
+    x1 = std::clamp(x1, 0L, windowWidth_) + windowOffsetX_;
+    x2 = std::clamp(x2, 0L, windowWidth_) + windowOffsetX_;
+    // The renderer's origin is the bottom left.
+    long lowerY = windowHeight_ - std::clamp(y2, 0L, windowHeight_);
+    long upperY = windowHeight_ - std::clamp(y1, 0L, windowHeight_);
+    clipOn_ = true;
+    if (!KGraphicHost::getFreeCommandClip(clip, command)) {
+        return;
+    }
+    clip->enabled = true;
+    clip->x = float(x1);
+    clip->y = float(lowerY);
+    clip->width = float(x2 - x1);
+    clip->height = float(upperY - lowerY);
+    KGraphicHost::queueCustomCommand(*command);
 }
 
-void KWindowHost::setWorldView(float, float, float, float, bool) {
+void KWindowHost::setWorldView(float x, float y, float angle, float zoom, bool clear) {
     if (clipOn_) {
         setClipRect(false, 0, 0, 0, 0);
     }
+    if (clear) {
+        KCore::logCheck(kSource, "setWorldView", 1138);
+    }
+    if (KGraphicHost::posInHostMatrixStack != 0) {
+        KCore::logCheck(kSource, "setWorldView", 1141);
+        return;
+    }
+    float halfW = float(KGraphicHost::windowWidth / 2);
+    float halfH = float(KGraphicHost::windowHeight / 2);
+    KGraphicHost::getCurrentMatrix() = eng::Matrix4::translation(halfW + x, halfH + y, 0) *
+                                       eng::Matrix4::rotationZ(angle) * eng::Matrix4::scaling(zoom, zoom, 1) *
+                                       eng::Matrix4::translation(-halfW, -halfH, 0);
 }
 
-void KWindowHost::setWorldMatrix(KMatrix*) {}
+void KWindowHost::setWorldMatrix(KMatrix* matrix) {
+    if (!matrix) {
+        return;
+    }
+    if (KGraphicHost::posInHostMatrixStack != 0) {
+        KCore::logCheck(kSource, "setWorldMatrix", 1256);
+        return;
+    }
+    // The K matrix is row-major for row vectors, the engine's column-major for
+    // column vectors: the same sixteen floats in the same order are its transpose.
+    eng::Matrix4 world;
+    std::memcpy(world.m, matrix->m, sizeof world.m);
+    float h = KGraphicHost::windowHeightF;
+    KGraphicHost::getCurrentMatrix() =
+        eng::Matrix4::translation(0, h, 0) * world * eng::Matrix4::translation(0, -h, 0);
+}
 
 void KWindowHost::begin3d() {
     KCore::logMessage("!!!KWindowHost::begin3d stub.");

@@ -156,7 +156,6 @@ private:
     long maxFrameRate_ = 0;
     long frameTimeMark_ = -1;
     double frameTime_ = 0;
-    bool renderToTarget_ = false;
     bool quit_ = false;
     float clearColor_[4] = {0, 0, 0, 1};
     bool clipOn_ = false;
