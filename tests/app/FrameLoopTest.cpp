@@ -1,10 +1,13 @@
+#include "Device.h"
 #include "Events.h"
 #include "GameApplication.h"
 #include "HeadlessDirector.h"
 #include "KGraphicHost.h"
 #include "KMiscTools.h"
+#include "Label.h"
 #include "Manager.h"
 #include "Timer.h"
+#include "Transition.h"
 #include "Window.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,43 @@ TEST_F(FrameLoopTest, EndingTheEngineShutsTheGameDown) {
     director.frame();
     director->end();
     EXPECT_FALSE(ZGUI::Manager::instanceExists());
+}
+
+TEST_F(FrameLoopTest, TheFrameRateKeyTogglesTheLabel) {
+    ZGUI::Label* label = ZGUI::Manager::instance()->getFrameRateLabel();
+    ASSERT_FALSE(label->isVisible());
+    director->dispatcher().keyPressed(eng::KeyCode::F2);
+    EXPECT_TRUE(label->isVisible());
+    director->dispatcher().keyReleased(eng::KeyCode::F2);
+    director->dispatcher().keyPressed(eng::KeyCode::F2);
+    EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(FrameLoopTest, QueuedTransitionsAreAllGivenOutAtTheNextUpdate) {
+    ZGUI::Window first, second;
+    first.setVisible(false);
+    second.setVisible(false);
+    ZGUI::Manager::instance()->addTransition(new ZGUI::Transition(), &first);
+    ZGUI::Manager::instance()->addTransition(new ZGUI::Transition(), &second);
+    EXPECT_EQ(first.getTransition(), nullptr);
+    director.frame();
+    // Both were handed over (which shows the windows); neither window is in the
+    // tree, so each keeps its transition until its own update.
+    EXPECT_NE(first.getTransition(), nullptr);
+    EXPECT_NE(second.getTransition(), nullptr);
+    EXPECT_TRUE(first.isVisible());
+    EXPECT_TRUE(second.isVisible());
+}
+
+TEST_F(FrameLoopTest, TheScreenMaySleepAgainAMinuteAfterKeepAwakeEnds) {
+    ZGUI::Manager* manager = ZGUI::Manager::instance();
+    manager->setIdleTimerDisabled(true);
+    EXPECT_TRUE(director->device().keepScreenOn());
+    manager->setIdleTimerDisabled(false);
+    frames(59 * 60);
+    EXPECT_TRUE(director->device().keepScreenOn());
+    frames(2 * 60);
+    EXPECT_FALSE(director->device().keepScreenOn());
 }
 
 } // namespace
