@@ -1,6 +1,9 @@
 #include "Input.h"
 
 #include "KInput.h"
+#include "Manager.h"
+#include "MouseCursor.h"
+#include "Options.h"
 
 #include <memory>
 
@@ -80,6 +83,33 @@ void Input::update() {
         leftButtonDown_ = message.type == MouseMessage::PRESS;
         mouseX_ = message.x;
         mouseY_ = message.y;
+    }
+}
+
+void Input::setUseRelativeMouse(bool on) {
+    if (on != relativeMode_) {
+        if (on) {
+            const Options* options = Options::instance();
+            KInput::mousePointerTo(options->getWidth() / 2, options->getHeight() / 2);
+        }
+        setCursorVisible(!on);
+    }
+    relativeMode_ = on;
+}
+
+void Input::setCursorVisible(bool visible) {
+    // Without a manager there is no cursor to show or hide.
+    if (!Manager::instanceExists()) {
+        return;
+    }
+    MouseCursor* cursor = Manager::instance()->getMouseCursor();
+    if (cursor == nullptr) {
+        return;
+    }
+    if (visible) {
+        cursor->show();
+    } else {
+        cursor->hide();
     }
 }
 

@@ -30,6 +30,9 @@ public:
     // Relative motion, 0 until the pointer has moved.
     int getRelMouseX() const { return pointerMoved_ ? relX_ : 0; }
     int getRelMouseY() const { return pointerMoved_ ? relY_ : 0; }
+    // Relative mode: switching it on moves the pointer to the screen centre and
+    // hides the toolkit cursor; switching it off shows the cursor again.
+    void setUseRelativeMouse(bool on);
     bool getUseRelativeMouse() const { return relativeMode_; }
 
     void mousePointerTo(int x, int y);
@@ -57,6 +60,7 @@ public:
 private:
     Input();
     void queueMessage(int type, int x, int y);
+    void setCursorVisible(bool visible);
 
     int mouseX_ = 0;
     int mouseY_ = 0;

@@ -91,13 +91,34 @@ TEST_F(InputTest, MovesSetThePointerAtOnceAndQueuedMessagesWin) {
           {Step::UPDATE, 11, 12, true}});
 }
 
-TEST_F(InputTest, RelativeMotionIsZeroOutsideRelativeMode) {
+TEST_F(InputTest, RelativeMotion) {
     Input* input = Input::instance();
     input->messageMouseMove(50, 60);
     input->update();
-    EXPECT_FALSE(input->getUseRelativeMouse());
     EXPECT_EQ(input->getRelMouseX(), 0);
     EXPECT_EQ(input->getRelMouseY(), 0);
+
+    input->setUseRelativeMouse(true);
+    EXPECT_TRUE(input->getUseRelativeMouse());
+    // A move in relative mode is the motion itself and leaves the pointer.
+    input->messageMouseMove(7, -8);
+    EXPECT_EQ(input->getRelMouseX(), 7);
+    EXPECT_EQ(input->getRelMouseY(), -8);
+    EXPECT_EQ(input->getMouseX(), 50);
+    // Each update measures the pointer against the last one, before the queue moves it.
+    input->update();
+    EXPECT_EQ(input->getRelMouseX(), 50);
+    EXPECT_EQ(input->getRelMouseY(), 60);
+    input->messageLeftMouseDown(80, 100);
+    input->update();
+    EXPECT_EQ(input->getRelMouseX(), 0);
+    input->update();
+    EXPECT_EQ(input->getRelMouseX(), 30);
+    EXPECT_EQ(input->getRelMouseY(), 40);
+
+    input->setUseRelativeMouse(false);
+    input->update();
+    EXPECT_EQ(input->getRelMouseX(), 0);
 }
 
 TEST_F(InputTest, KeysReadThroughTheIdentityMap) {

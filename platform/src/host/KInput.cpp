@@ -1,5 +1,6 @@
 #include "KInput.h"
 
+#include "KCore.h"
 #include "KeyCode.h"
 
 #include <array>
@@ -242,24 +243,31 @@ void KInput::processSimTouchDown(int x, int y, long phase) {
 void KInput::drawSoftMousePointer() {}
 
 bool KInput::joyEnable(long /*n*/) {
+    KCore::logMessage("!!!KInput::joyEnable stub.");
     return false;
 }
 
-void KInput::joyDisable(long /*n*/) {}
+void KInput::joyDisable(long /*n*/) {
+    KCore::logMessage("!!!KInput::joyDisable stub.");
+}
 
 bool KInput::joyUp(long /*n*/) {
+    KCore::logMessage("!!!KInput::joyUp stub.");
     return false;
 }
 
 bool KInput::joyDown(long /*n*/) {
+    KCore::logMessage("!!!KInput::joyDown stub.");
     return false;
 }
 
 bool KInput::joyLeft(long /*n*/) {
+    KCore::logMessage("!!!KInput::joyLeft stub.");
     return false;
 }
 
 bool KInput::joyRight(long /*n*/) {
+    KCore::logMessage("!!!KInput::joyRight stub.");
     return false;
 }
 
@@ -267,17 +275,22 @@ bool KInput::joyButtonN(long /*n*/, long /*button*/) {
     return false;
 }
 
-void KInput::joyWaitForJoyButtonUp(long /*n*/, long /*button*/) {}
+void KInput::joyWaitForJoyButtonUp(long /*n*/, long /*button*/) {
+    KCore::logMessage("!!!KInput::joyWaitForJoyButtonUp stub.");
+}
 
 long KInput::joyX(long /*n*/, long /*axis*/) {
+    KCore::logMessage("!!!KInput::joyX stub.");
     return 0;
 }
 
 long KInput::joyY(long /*n*/, long /*axis*/) {
+    KCore::logMessage("!!!KInput::joyY stub.");
     return 0;
 }
 
 long KInput::joyPOV(long /*n*/) {
+    KCore::logMessage("!!!KInput::joyPOV stub.");
     return 0;
 }
 
