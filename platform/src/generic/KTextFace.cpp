@@ -1,5 +1,7 @@
 #include "KTextFace.h"
 
+#include "KGraphic.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -676,6 +678,17 @@ void KTextFace::penFromRight(const char* text, float x, float y, float kerning, 
             pen -= glyph.penBefore;
         }
     }
+}
+
+void KTextFace::blitFromPicture(KGraphic* picture, float sx1, float sy1, float sx2, float sy2, float destX,
+                                float destY, float scale, float blend) {
+    if (!picture) {
+        return;
+    }
+    const float pivotX = scale == 1.0f ? 0 : -(sx2 - sx1) * 0.5f;
+    const float pivotY = scale == 1.0f ? 0 : -(sy2 - sy1) * 0.5f;
+    picture->blitAlphaRectFxF(sx1, sy1, sx2, sy2, destX, destY, 0, scale, blend, false, false, pivotX,
+                              pivotY);
 }
 
 // ---- forms every face shares ----

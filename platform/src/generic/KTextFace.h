@@ -3,6 +3,7 @@
 #include "KObjectBase.h"
 #include "KTextGlyph.h"
 
+class KGraphic;
 class KTextFace;
 
 // Called by the clipped draws around the cursor character: phase 0 before the
@@ -173,6 +174,10 @@ protected:
     // Whether the face has a glyph table at all (the multi-line forms return their bounds without one).
     virtual bool hasGlyphTable() = 0;
 
+    // Blits a source rectangle of a picture (nothing without one) with its
+    // top-left at (destX, destY); a scaled glyph grows from that corner.
+    static void blitFromPicture(KGraphic* picture, float sx1, float sy1, float sx2, float sy2, float destX,
+                                float destY, float scale, float blend);
     // encoding when it is 0..5, else the face's default.
     long resolveEncoding(long encoding);
     // Draws with the pen starting at x; each space moves the pen by spaceAdjustment more.
