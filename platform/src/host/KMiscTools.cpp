@@ -3,6 +3,7 @@
 #include "AudioEngine.h"
 #include "Director.h"
 #include "FileSystem.h"
+#include "KSysAndroid.h"
 #include "UrlOpener.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ void KMiscTools::initMiscTools() {
 
 void KMiscTools::cleanup() {
     stopBackgroundMusic();
+    KSysAndroid::cleanup();
     window_ = nullptr;
     initialised_ = false;
 }

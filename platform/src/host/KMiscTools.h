@@ -14,8 +14,9 @@ public:
     // Starts the game clock at 0. Later calls (the folder paths make one) leave
     // the running clock alone until cleanup().
     static void initMiscTools();
-    // Stops the background music, forgets the window and lets the next
-    // initMiscTools() start the clock afresh.
+    // Stops the background music, forgets the window and the device answers
+    // kept by KSysAndroid, and lets the next initMiscTools() start the clock
+    // afresh.
     static void cleanup();
 
     // The game clock: advanced only by drawn frames, in milliseconds with

@@ -12,14 +12,26 @@ eng::Device* device() {
 
 } // namespace
 
+int KSysAndroid::ppi_ = KSysAndroid::kNotFetched;
+
 bool KSysAndroid::isAppInstalled(const char* packageName) {
     eng::Device* d = device();
     return d && packageName && d->isApplicationInstalled(packageName);
 }
 
 int KSysAndroid::getZorvikPPI() {
-    eng::Device* d = device();
-    return d ? int(d->pixelsPerInch()) : 0;
+    if (ppi_ == kNotFetched) {
+        eng::Device* d = device();
+        if (!d) {
+            return 0;
+        }
+        ppi_ = int(d->pixelsPerInch());
+    }
+    return ppi_;
+}
+
+void KSysAndroid::cleanup() {
+    ppi_ = kNotFetched;
 }
 
 double KSysAndroid::getDeviceDpi() {

@@ -16,8 +16,12 @@ public:
     static bool isAppInstalled(const char* packageName);
     // The device's pixels per inch as whole numbers: the platform's own
     // figure and the engine's density (the same source on the desktop).
+    // The platform's figure is asked once and kept; an answer of -1 means
+    // "not known yet" and is asked again next time. 0 without a device.
     static int getZorvikPPI();
     static double getDeviceDpi();
+    // Forgets the kept answers, so the next query asks the device again.
+    static void cleanup();
     // The longest-side insets of a curved edge and of a display cutout, in device pixels.
     static int getWaterfallPhoneBiggestSide();
     static int getSafeInsetBiggestSide();
@@ -29,4 +33,8 @@ public:
     // (a desktop window never turns, so it is the last lock asked for).
     static void lockOrientation(int code);
     static int getViewOrientation();
+
+private:
+    static constexpr int kNotFetched = -1;
+    static int ppi_;
 };
