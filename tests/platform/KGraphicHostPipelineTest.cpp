@@ -23,18 +23,9 @@ protected:
 
     void blit() { picture.blitAlphaRect(0, 0, 8, 8, 0, 0, false, false); }
 
-    // Queues one clip change the way the window's setClipRect does.
-    static bool changeClip(bool on, float x, float y, float width, float height) {
-        KHostClip* clip = nullptr;
-        std::function<void()>* command = nullptr;
-        if (!KGraphicHost::getFreeCommandClip(clip, command)) {
-            return false;
-        }
-        *clip = KHostClip{};
-        clip->enabled = on;
-        clip->x = x, clip->y = y, clip->width = width, clip->height = height;
-        KGraphicHost::queueCustomCommand(*command);
-        return true;
+    // The window's clip rectangle, in window pixels (y down).
+    void clip(bool on, long x1, long y1, long x2, long y2) {
+        window.window().setClipRect(on, x1, y1, x2, y2);
     }
 
     eng::View& view() { return *window.director().view(); }
@@ -144,9 +135,9 @@ TEST(PipelineLifecycleTest, AWindowMadeAfterCleanupDrawsWithAFreshStack) {
 
 TEST_F(PipelineTest, ClipChangesSwitchTheScissorBetweenTheCommandsAround) {
     blit();
-    ASSERT_TRUE(changeClip(true, 2, 3, 10, 12));
+    clip(true, 2, 33, 12, 45);
     blit();
-    ASSERT_TRUE(changeClip(false, 0, 0, 0, 0));
+    clip(false, 0, 0, 0, 0);
     const auto& pending = window.renderer().pending();
     ASSERT_EQ(pending.size(), 4u);
     EXPECT_EQ(pending[1].kind, eng::RenderCommand::Kind::Custom);
@@ -156,7 +147,7 @@ TEST_F(PipelineTest, ClipChangesSwitchTheScissorBetweenTheCommandsAround) {
     pending[1].callback();
     EXPECT_TRUE(view().isScissorEnabled());
     EXPECT_EQ(view().scissor().x, 2);
-    EXPECT_EQ(view().scissor().y, 3);
+    EXPECT_EQ(view().scissor().y, kHeight - 45);
     EXPECT_EQ(view().scissor().width, 10);
     EXPECT_EQ(view().scissor().height, 12);
     pending[3].callback();
@@ -165,29 +156,32 @@ TEST_F(PipelineTest, ClipChangesSwitchTheScissorBetweenTheCommandsAround) {
 
 TEST_F(PipelineTest, TheEleventhClipChangeOfAFrameHasNoEffect) {
     for (int i = 0; i < KGraphicHost::kMaxClipChangesPerFrame - 1; ++i) {
-        ASSERT_TRUE(changeClip(i % 2 == 1, 0, 0, 5, 5)) << i;
+        clip(i % 2 == 0, 0, 0, 5, 5); // on, off, ... on
     }
-    ASSERT_TRUE(changeClip(true, 1, 1, 4, 4)); // the tenth leaves the scissor on
-    EXPECT_FALSE(changeClip(false, 0, 0, 0, 0));
+    clip(true, 1, 1, 4, 4); // the tenth leaves the scissor on
+    clip(false, 0, 0, 0, 0);
     EXPECT_EQ(window.renderer().pending().size(), size_t(KGraphicHost::kMaxClipChangesPerFrame));
     window.render();
     EXPECT_TRUE(view().isScissorEnabled());
+    EXPECT_EQ(view().scissor().width, 3);
 
     // The next frame starts unclipped although its switching off was dropped.
     window.beginFrame();
     EXPECT_FALSE(view().isScissorEnabled());
-    EXPECT_TRUE(changeClip(true, 0, 0, 5, 5));
+    clip(true, 0, 0, 5, 5);
+    EXPECT_EQ(window.renderer().pending().size(), 1u);
 }
 
 TEST_F(PipelineTest, AnInvertedClipIsEmptyAndHidesWhatFollows) {
     picture.drawRect(0, 0, kWidth, kHeight, 0, 0, 1, 1);
-    ASSERT_TRUE(changeClip(true, 20, 10, -8, -4));
+    clip(true, 20, 10, 12, 6);
     picture.drawRect(0, 0, kWidth, kHeight, 1, 0, 0, 1);
     window.render();
+    EXPECT_TRUE(view().isScissorEnabled());
     EXPECT_EQ(view().scissor().width, 0);
     EXPECT_EQ(view().scissor().height, 0);
     for (int x : {0, 12, 19, 20, 40}) {
-        auto p = window.pixel(x, kHeight - 8);
+        auto p = window.pixel(x, 8);
         EXPECT_EQ(p.r, 0) << x;
         EXPECT_EQ(p.b, 255) << x;
     }

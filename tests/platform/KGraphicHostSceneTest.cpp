@@ -36,15 +36,6 @@ std::vector<uint8_t> arrowPicture() {
     return rgba;
 }
 
-// The scissor change the window's clip rectangle queues (window pixels, y down).
-void clip(bool on, float x1, float y1, float x2, float y2) {
-    KHostClip* record = nullptr;
-    std::function<void()>* command = nullptr;
-    ASSERT_TRUE(KGraphicHost::getFreeCommandClip(record, command));
-    *record = KHostClip{on, x1, float(kHeight) - y2, x2 - x1, y2 - y1};
-    KGraphicHost::queueCustomCommand(*command);
-}
-
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() : window(kWidth, kHeight), folder(goo_test::makeTempDir("kgraphic_scene")) {}
@@ -81,9 +72,9 @@ TEST_F(SceneTest, RotatedScaledTintedAdditiveAndClippedBlits) {
     arrow.blitAlphaRect(0, 0, kSide, kSide, 70, 75, false, false);
     arrow.blitAlphaRect(0, 0, kSide, kSide, 62, 90, false, false);
     arrow.setAlphaMode(1);
-    clip(true, 130, 80, 180, 130);
+    window.window().setClipRect(true, 130, 80, 180, 130);
     arrow.blitAlphaRectFx(0, 0, kSide, kSide, 139, 89, 30, 3, 1, false, false, 0, 0); // clipped
-    clip(false, 0, 0, 0, 0);
+    window.window().setClipRect(false, 0, 0, 0, 0);
     arrow.drawRect(120, 135, 190, 140, 1, 1, 0, 1);
     window.render();
 

@@ -9,15 +9,11 @@ namespace goo_test {
 DrawingTestWindow::DrawingTestWindow(int width, int height) : director_(width, height) {
     window_ = std::make_unique<KWindowHost>(false);
     window_->createGameWindow(width, height, 32, true, "test", 0);
-    if (KGraphicHost::posInHostMatrixStack < 0) {
-        KGraphicHost::setup(window_.get()); // until the window's creation does it
-    }
     rasteriser().setCapturing(true);
 }
 
 DrawingTestWindow::~DrawingTestWindow() {
     window_.reset();
-    KGraphicHost::cleanup();
 }
 
 eng::SoftwareRasteriser& DrawingTestWindow::rasteriser() {

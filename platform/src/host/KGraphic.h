@@ -105,7 +105,7 @@ public:
                                    float y4, float r1, float g1, float b1, float a1, float r2, float g2,
                                    float b2, float a2, float r3, float g3, float b3, float a3, float r4,
                                    float g4, float b4, float a4) = 0;
-    // blitAlphaRect without the blend pass's name: the same drawing.
+    // Draws as blitAlphaRect.
     virtual void blitRect(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX,
                           bool flipY) = 0;
     // blitAlphaRectFx with blend 1.
