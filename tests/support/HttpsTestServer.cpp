@@ -72,7 +72,7 @@ std::string readLine(int fd, int timeoutMs) {
 
 } // namespace
 
-HttpsTestServer::HttpsTestServer() : folder_(makeTempDir("goo-https-")) {
+HttpsTestServer::HttpsTestServer(const std::string& filesFolder) : folder_(makeTempDir("goo-https-")) {
     if (folder_.empty()) {
         failure_ = "could not make a temporary folder";
         return;
@@ -80,7 +80,7 @@ HttpsTestServer::HttpsTestServer() : folder_(makeTempDir("goo-https-")) {
     caFile_ = folder_ + "/cert.pem";
     const std::string keyFile = folder_ + "/key.pem";
     if (makeCertificate(keyFile)) {
-        startServer(keyFile);
+        startServer(keyFile, filesFolder);
     }
 }
 
@@ -113,7 +113,7 @@ bool HttpsTestServer::makeCertificate(const std::string& keyFile) {
     return true;
 }
 
-bool HttpsTestServer::startServer(const std::string& keyFile) {
+bool HttpsTestServer::startServer(const std::string& keyFile, const std::string& filesFolder) {
     int input[2] = {-1, -1};
     int output[2] = {-1, -1};
     if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
@@ -129,7 +129,11 @@ bool HttpsTestServer::startServer(const std::string& keyFile) {
     // more: it exits with us, even when a test crashes.
     lifeline_ = input[1];
     const std::string script = testDataDir() + "/support/https_test_server.py";
-    pid_ = spawn({"python3", script, caFile_, keyFile}, input[0], output[1], false);
+    std::vector<std::string> args = {"python3", script, caFile_, keyFile};
+    if (!filesFolder.empty()) {
+        args.push_back(filesFolder);
+    }
+    pid_ = spawn(args, input[0], output[1], false);
     close(input[0]);
     close(output[1]);
     const std::string line = pid_ > 0 ? readLine(output[0], startTimeoutMs) : std::string();

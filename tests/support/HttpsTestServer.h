@@ -10,8 +10,9 @@ namespace goo_test {
 // self-signed certificate for 127.0.0.1 and localhost.
 class HttpsTestServer {
 public:
-    // Makes the certificate and starts the server; see started().
-    HttpsTestServer();
+    // Makes the certificate and starts the server; see started(). With a folder, its files
+    // are served below "/files/".
+    explicit HttpsTestServer(const std::string& filesFolder = std::string());
     // Stops the server and removes its certificate folder.
     ~HttpsTestServer();
     HttpsTestServer(const HttpsTestServer&) = delete;
@@ -29,7 +30,7 @@ public:
 
 private:
     bool makeCertificate(const std::string& keyFile);
-    bool startServer(const std::string& keyFile);
+    bool startServer(const std::string& keyFile, const std::string& filesFolder);
 
     std::string folder_;
     std::string caFile_;

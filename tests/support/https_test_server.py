@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """HTTPS server for the tests, on 127.0.0.1 only.
 
-Usage: https_test_server.py CERT KEY
+Usage: https_test_server.py CERT KEY [FOLDER]
 Binds a free port and prints "port N" on standard output once it listens.
 Exits when its standard input closes, so that it never outlives the test
 that started it, even one that crashed.
@@ -12,17 +12,21 @@ Paths:
   /slow/MS          waits MS milliseconds, then answers as /hello
   /redirect/PATH    302 to https://127.0.0.1:PORT/PATH
   /redirect-http    302 to http://127.0.0.1:PORT/hello
+  /files/NAME       200 with the file FOLDER/NAME (NAME of letters, digits,
+                    "_", "-", "." and "/", no ".." part), else 404
   anything else     404 with the body "not here"
 """
 
 import http.server
 import os
+import re
 import ssl
 import sys
 import threading
 import time
 
 PIECE = 4096
+SAFE_NAME = re.compile(r"^[A-Za-z0-9_./-]+$")
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -41,6 +45,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def redirect(self, location):
         self.answer(302, b"", [("Location", location)])
+
+    def send_file(self, name):
+        if not SAFE_NAME.match(name) or ".." in name.split("/"):
+            self.answer(404, b"not here")
+            return
+        try:
+            with open(os.path.join(self.server.folder, name), "rb") as f:
+                body = f.read()
+        except OSError:
+            self.answer(404, b"not here")
+            return
+        self.answer(200, body)
 
     def do_GET(self):
         port = self.server.server_address[1]
@@ -62,6 +78,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.redirect("https://127.0.0.1:%d/%s" % (port, path[len("/redirect/"):]))
         elif path == "/redirect-http":
             self.redirect("http://127.0.0.1:%d/hello" % port)
+        elif path.startswith("/files/") and self.server.folder:
+            self.send_file(path[len("/files/"):])
         else:
             self.answer(404, b"not here")
 
@@ -83,6 +101,7 @@ def exit_when_input_closes():
 def main():
     cert, key = sys.argv[1], sys.argv[2]
     server = Server(("127.0.0.1", 0), Handler)
+    server.folder = sys.argv[3] if len(sys.argv) > 3 else None
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     # The handshake happens in each request's thread, so a stalled client
