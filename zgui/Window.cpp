@@ -22,6 +22,43 @@ int roundToEven(double v) {
     return roundToEvenInt(v, Manager::is0_5DeviceByWindowSize);
 }
 
+// Keeps a length in pixels and in fractions in step, from the one the window uses.
+void keepInStep(Window& window, bool useVirt, double& virt, int& pix, int (Window::*toPix)(double),
+                double (Window::*toVirt)(int)) {
+    if (useVirt) {
+        pix = (window.*toPix)(virt);
+    } else {
+        virt = (window.*toVirt)(pix);
+    }
+}
+
+// One axis of a window and its parent, for placing it by its alignment.
+struct Axis {
+    double& virtPos;
+    int& pixPos;
+    double virtSize;
+    int pixSize;
+    int parentPixSize;
+    double virtAlPos;
+    int pixAlPos;
+};
+
+// Places the window along an axis: centred, or the aligned offset away from
+// the near side (left, top) or the far one (right, bottom); any other
+// alignment leaves it where it is.
+void placeOnAxis(int align, int nearSide, int farSide, const Axis& axis) {
+    if (align == Window::ALIGN_CENTER) {
+        axis.virtPos = (1 - axis.virtSize) * 0.5;
+        axis.pixPos = roundToEven((axis.parentPixSize - axis.pixSize) * 0.5);
+    } else if (align == farSide) {
+        axis.virtPos = 1 - axis.virtSize - axis.virtAlPos;
+        axis.pixPos = axis.parentPixSize - axis.pixSize - axis.pixAlPos;
+    } else if (align == nearSide) {
+        axis.virtPos = axis.virtAlPos;
+        axis.pixPos = axis.pixAlPos;
+    }
+}
+
 } // namespace
 
 Window::Window() {
@@ -183,16 +220,8 @@ void Window::updateSelf() {
     }
     calcAlignCoord();
     calcOpacity();
-    if (useVirtPosX) {
-        pixPosX = virtToPixX(virtPosX);
-    } else {
-        virtPosX = pixToVirtX(pixPosX);
-    }
-    if (useVirtPosY) {
-        pixPosY = virtToPixY(virtPosY);
-    } else {
-        virtPosY = pixToVirtY(pixPosY);
-    }
+    keepInStep(*this, useVirtPosX, virtPosX, pixPosX, &Window::virtToPixX, &Window::pixToVirtX);
+    keepInStep(*this, useVirtPosY, virtPosY, pixPosY, &Window::virtToPixY, &Window::pixToVirtY);
     updateTooltip();
     drawTooltip();
     if (transition) {
@@ -645,39 +674,51 @@ Window* Window::childUnder(int x, int y) {
     return nullptr;
 }
 
-void Window::exitChildrenExcept(Window* keep, int x, int y, int b) {
+void Window::pointerOver(Window* under, int x, int y, int b) {
+    if (under && !under->mouseIn) {
+        under->messageMouseEnter(x, y, b);
+    }
     std::list<Window*> frontFirst = children;
     for (Window* child : frontFirst) {
-        if (child != keep && child->mouseIn) {
+        if (child != under && child->mouseIn) {
             child->messageMouseExit(x, y, b);
         }
     }
+}
+
+bool Window::releaseIfIgnoringChildren(int b) {
+    if (!getMouseIgnoreChildren()) {
+        return false;
+    }
+    releaseIterate(kNowhere, kNowhere, b);
+    return true;
+}
+
+void Window::endPress(int x, int y, int b) {
+    mouseDownIn = false;
+    mouseDownTime = 0;
+    releaseIterate(pixParToCurX(x), pixParToCurY(y), b);
 }
 
 void Window::messageMouseMove(int x, int y, int b, bool moved) {
     int cx = pixParToCurX(x), cy = pixParToCurY(y);
     mouseVirtX = curPixToVirtX(cx);
     mouseVirtY = curPixToVirtY(cy);
-    if (getMouseIgnoreChildren()) {
-        releaseIterate(kNowhere, kNowhere, b);
+    if (releaseIfIgnoringChildren(b)) {
         return;
     }
     Window* under = childUnder(cx, cy);
     if (under) {
         under->messageMouseMove(cx, cy, b, moved);
-        if (!under->mouseIn) {
-            under->messageMouseEnter(cx, cy, b);
-        }
     }
-    exitChildrenExcept(under, cx, cy, b);
+    pointerOver(under, cx, cy, b);
 }
 
 void Window::messageMouseDrag(int x, int y, int b, bool moved) {
     int cx = pixParToCurX(x), cy = pixParToCurY(y);
     mouseVirtX = curPixToVirtX(cx);
     mouseVirtY = curPixToVirtY(cy);
-    if (getMouseIgnoreChildren()) {
-        releaseIterate(kNowhere, kNowhere, b);
+    if (releaseIfIgnoringChildren(b)) {
         return;
     }
     std::list<Window*> frontFirst = children;
@@ -686,11 +727,7 @@ void Window::messageMouseDrag(int x, int y, int b, bool moved) {
             child->messageMouseDrag(cx, cy, b, moved);
         }
     }
-    Window* under = childUnder(cx, cy);
-    if (under && !under->mouseIn) {
-        under->messageMouseEnter(cx, cy, b);
-    }
-    exitChildrenExcept(under, cx, cy, b);
+    pointerOver(childUnder(cx, cy), cx, cy, b);
 }
 
 void Window::messageMouseEnter(int, int, int b) {
@@ -703,19 +740,17 @@ void Window::messageMouseEnter(int, int, int b) {
 void Window::messageMouseExit(int x, int y, int b) {
     mouseIn = false;
     resetTooltipTimer();
-    if (getMouseIgnoreChildren()) {
-        releaseIterate(kNowhere, kNowhere, b);
+    if (releaseIfIgnoringChildren(b)) {
         return;
     }
-    exitChildrenExcept(nullptr, pixParToCurX(x), pixParToCurY(y), b);
+    pointerOver(nullptr, pixParToCurX(x), pixParToCurY(y), b);
 }
 
 void Window::messageMousePressed(int x, int y, int b) {
     mouseDownIn = true;
     mouseDownTime = 0;
     resetTooltipTimer();
-    if (getMouseIgnoreChildren()) {
-        releaseIterate(kNowhere, kNowhere, b);
+    if (releaseIfIgnoringChildren(b)) {
         return;
     }
     int cx = pixParToCurX(x), cy = pixParToCurY(y);
@@ -736,15 +771,11 @@ void Window::messageMousePressed(int x, int y, int b) {
 }
 
 void Window::messageMouseReleased(int x, int y, int b) {
-    mouseDownIn = false;
-    mouseDownTime = 0;
-    releaseIterate(pixParToCurX(x), pixParToCurY(y), b);
+    endPress(x, y, b);
 }
 
 void Window::messageMouseReleasedOut(int x, int y, int b) {
-    mouseDownIn = false;
-    mouseDownTime = 0;
-    releaseIterate(pixParToCurX(x), pixParToCurY(y), b);
+    endPress(x, y, b);
 }
 
 void Window::releaseIterate(int x, int y, int b) {
@@ -878,59 +909,15 @@ bool Window::setChildVisible(const std::string& childName, bool flag) {
 }
 
 void Window::calcAlignCoord() {
-    if (useVirtPosX) {
-        pixAlPosX = virtToPixX(virtAlPosX);
-    } else {
-        virtAlPosX = pixToVirtX(pixAlPosX);
-    }
-    if (useVirtWidth) {
-        pixWidth = virtToPixWidth(virtWidth);
-    } else {
-        virtWidth = pixToVirtWidth(pixWidth);
-    }
-    if (useVirtPosY) {
-        pixAlPosY = virtToPixY(virtAlPosY);
-    } else {
-        virtAlPosY = pixToVirtY(pixAlPosY);
-    }
-    if (useVirtHeight) {
-        pixHeight = virtToPixHeight(virtHeight);
-    } else {
-        virtHeight = pixToVirtHeight(pixHeight);
-    }
-
-    switch (halign) {
-    case ALIGN_CENTER:
-        virtPosX = (1 - virtWidth) * 0.5;
-        pixPosX = roundToEven((parentPixWidth - pixWidth) * 0.5);
-        break;
-    case ALIGN_RIGHT:
-        virtPosX = 1 - virtWidth - virtAlPosX;
-        pixPosX = parentPixWidth - pixWidth - pixAlPosX;
-        break;
-    case ALIGN_LEFT:
-        virtPosX = virtAlPosX;
-        pixPosX = pixAlPosX;
-        break;
-    default:
-        break;
-    }
-    switch (valign) {
-    case ALIGN_CENTER:
-        virtPosY = (1 - virtHeight) * 0.5;
-        pixPosY = roundToEven((parentPixHeight - pixHeight) * 0.5);
-        break;
-    case ALIGN_BOTTOM:
-        virtPosY = 1 - virtHeight - virtAlPosY;
-        pixPosY = parentPixHeight - pixHeight - pixAlPosY;
-        break;
-    case ALIGN_TOP:
-        virtPosY = virtAlPosY;
-        pixPosY = pixAlPosY;
-        break;
-    default:
-        break;
-    }
+    keepInStep(*this, useVirtPosX, virtAlPosX, pixAlPosX, &Window::virtToPixX, &Window::pixToVirtX);
+    keepInStep(*this, useVirtWidth, virtWidth, pixWidth, &Window::virtToPixWidth, &Window::pixToVirtWidth);
+    keepInStep(*this, useVirtPosY, virtAlPosY, pixAlPosY, &Window::virtToPixY, &Window::pixToVirtY);
+    keepInStep(*this, useVirtHeight, virtHeight, pixHeight, &Window::virtToPixHeight,
+               &Window::pixToVirtHeight);
+    placeOnAxis(halign, ALIGN_LEFT, ALIGN_RIGHT,
+                {virtPosX, pixPosX, virtWidth, pixWidth, parentPixWidth, virtAlPosX, pixAlPosX});
+    placeOnAxis(valign, ALIGN_TOP, ALIGN_BOTTOM,
+                {virtPosY, pixPosY, virtHeight, pixHeight, parentPixHeight, virtAlPosY, pixAlPosY});
 }
 
 void Window::calcOpacity() {

@@ -220,8 +220,6 @@ public:
 protected:
     // The first child, front to back, under the parent-pixel point; none when none is.
     Window* childUnder(int x, int y);
-    // Tells every child with the pointer over it, except `keep`, that the pointer left.
-    void exitChildrenExcept(Window* keep, int x, int y, int b);
 
     Window* parent = nullptr;
     Transition* transition = nullptr;
@@ -262,6 +260,17 @@ protected:
     bool alwaysOnTop = false, alwaysActive = false;
     std::list<Window*> children;   // front = top-most; not owned
     std::list<Window*> toTopQueue; // pending bring-to-front requests
+
+private:
+    // The pointer (own pixels) is now over `under`, or over no child: that one
+    // is told it entered, when it had not been, and every other child under the
+    // pointer before that it left.
+    void pointerOver(Window* under, int x, int y, int b);
+    // When the window keeps the pointer from its children, lets go of every
+    // pressed child and returns true.
+    bool releaseIfIgnoringChildren(int b);
+    // A release or release outside: the press ends and the children are told.
+    void endPress(int x, int y, int b);
 };
 
 } // namespace ZGUI
