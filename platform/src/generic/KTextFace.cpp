@@ -533,16 +533,21 @@ float KTextFace::multiline(const char* text, float x1, float y1, float x2, float
                              out[1], out[2], out[3], found);
 }
 
+float KTextFace::unclippedMultiline(const char* text, long x1, long x2, long y, long style, float kerning,
+                                    float lineHeight, long mode) {
+    long index = -1;
+    float out[4] = {0, 0, 0, 0};
+    bool found;
+    return multiline(text, x1, y, x2, y, style, 0, 0, kerning, lineHeight, mode, index, nullptr, nullptr, out,
+                     found);
+}
+
 long KTextFace::drawMultiline(const char* text, long x1, long x2, long y, long style, float kerning,
                               float lineHeight) {
     if (!hasGlyphTable()) {
         return y;
     }
-    long index = -1;
-    float out[4] = {0, 0, 0, 0};
-    bool found;
-    return static_cast<long>(multiline(text, x1, y, x2, y, style, 0, 0, kerning, lineHeight, 1, index,
-                                       nullptr, nullptr, out, found));
+    return static_cast<long>(unclippedMultiline(text, x1, x2, y, style, kerning, lineHeight, 1));
 }
 
 long KTextFace::getMultilineWidth(const char* text, long x1, long x2, long y, long style, float kerning,
@@ -550,11 +555,7 @@ long KTextFace::getMultilineWidth(const char* text, long x1, long x2, long y, lo
     if (!hasGlyphTable()) {
         return 0;
     }
-    long index = -1;
-    float out[4] = {0, 0, 0, 0};
-    bool found;
-    return static_cast<long>(multiline(text, x1, y, x2, y, style, 0, 0, kerning, lineHeight, 5, index,
-                                       nullptr, nullptr, out, found));
+    return static_cast<long>(unclippedMultiline(text, x1, x2, y, style, kerning, lineHeight, 5));
 }
 
 long KTextFace::getMultilineHeight(const char* text, long x1, long x2, long y, long style, float kerning,
@@ -562,12 +563,7 @@ long KTextFace::getMultilineHeight(const char* text, long x1, long x2, long y, l
     if (!hasGlyphTable()) {
         return 0;
     }
-    long index = -1;
-    float out[4] = {0, 0, 0, 0};
-    bool found;
-    return static_cast<long>(multiline(text, x1, y, x2, y, style, 0, 0, kerning, lineHeight, 0, index,
-                                       nullptr, nullptr, out, found)) -
-           y;
+    return static_cast<long>(unclippedMultiline(text, x1, x2, y, style, kerning, lineHeight, 0)) - y;
 }
 
 void KTextFace::drawMultilineClipped(const char* text, long x1, long y1, long x2, long y2, long style,

@@ -195,6 +195,9 @@ private:
     float multiline(const char* text, float x1, float y1, float x2, float y2, long style, long originX,
                     long originY, float kerning, float lineHeight, long mode, long& charIndex,
                     KTextFaceCallback callback, void* callbackData, float out[4], bool& found);
+    // The same for a draw or measure (mode 1, 5 or 0) from y between x1 and x2, with no clip or callback.
+    float unclippedMultiline(const char* text, long x1, long x2, long y, long style, float kerning,
+                             float lineHeight, long mode);
     // Walks a line's characters from a pen start; visit(index, glyph or null,
     // cell left, cell right, glyph x) returns false to stop. Returns the end pen.
     template <class Visit>

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 FT_Library KTrueText::g_lpLibrary = nullptr;
 unsigned long KTrueText::g_nCharMap[KTrueText::kMaxCharsInMap];
@@ -122,44 +123,30 @@ bool KTrueText::loadFontFile(const char* path) {
     return true;
 }
 
-bool KTrueText::setSize(int error) {
+void KTrueText::resize(long size, bool inPoints) {
+    size = toPagePixels(size);
+    if (!m_face) {
+        return;
+    }
+    const long before = getHeightPix();
+    const int error = inPoints ? FT_Set_Char_Size(m_face, 0, size * 64, 96, 96)
+                               : FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(size));
     if (error != 0) {
-        return false;
+        return;
     }
     m_bSizeSet = true;
-    return true;
+    if (getHeightPix() != before) {
+        m_bDirty = true;
+        render(nullptr, 0);
+    }
 }
 
 void KTrueText::setHeightPt(long points) {
-    if (m_bHalfResolution) {
-        points /= 2;
-    } else if (m_bDoubleResolution) {
-        points *= 2;
-    }
-    if (!m_face) {
-        return;
-    }
-    const long before = getHeightPix();
-    if (setSize(FT_Set_Char_Size(m_face, 0, points * 64, 96, 96)) && getHeightPix() != before) {
-        m_bDirty = true;
-        render(nullptr, 0);
-    }
+    resize(points, true);
 }
 
 void KTrueText::setHeightPix(long pixels) {
-    if (m_bHalfResolution) {
-        pixels /= 2;
-    } else if (m_bDoubleResolution) {
-        pixels *= 2;
-    }
-    if (!m_face) {
-        return;
-    }
-    const long before = getHeightPix();
-    if (setSize(FT_Set_Pixel_Sizes(m_face, 0, static_cast<FT_UInt>(pixels))) && getHeightPix() != before) {
-        m_bDirty = true;
-        render(nullptr, 0);
-    }
+    resize(pixels, false);
 }
 
 long KTrueText::getHeightPixNatural() {
@@ -190,6 +177,13 @@ void KTrueText::addToYOffset(unsigned long code, int pixels) {
     }
 }
 
+long KTrueText::toPagePixels(long length) const {
+    if (m_bHalfResolution) {
+        return length / 2;
+    }
+    return m_bDoubleResolution ? length * 2 : length;
+}
+
 float KTrueText::resolutionFactor() const {
     if (m_bHalfResolution) {
         return 2.0f;
@@ -211,29 +205,9 @@ long KTrueText::lookup(unsigned long code) const {
     return index >= 0 ? index : m_nReplacementIndex;
 }
 
-float KTrueText::getStringWidth(const char* text, float kerning, float scale, long encoding) {
-    if (!m_face || !text) {
-        return 0;
-    }
+float KTrueText::measure(const char* text, long count, float kerning, float scale, long encoding) {
     renderIfDirty();
     encoding = resolveEncoding(encoding);
-    float width = 0;
-    long pos = 0;
-    for (unsigned long code; (code = decodeChar(encoding, text, pos, true)) != 0;) {
-        const long index = lookup(code);
-        if (index >= 0) {
-            width += m_glyphs[index].advance + kerning;
-        }
-    }
-    return width * scale * resolutionFactor();
-}
-
-float KTrueText::getNCharWidth(const char* text, long count, float kerning, float scale) {
-    if (!m_face || !text || count <= 0) {
-        return 0;
-    }
-    renderIfDirty();
-    const long encoding = resolveEncoding(-1);
     float width = 0;
     long pos = 0;
     for (long i = 0; i < count; ++i) {
@@ -247,6 +221,20 @@ float KTrueText::getNCharWidth(const char* text, long count, float kerning, floa
         }
     }
     return width * scale * resolutionFactor();
+}
+
+float KTrueText::getStringWidth(const char* text, float kerning, float scale, long encoding) {
+    if (!m_face || !text) {
+        return 0;
+    }
+    return measure(text, std::numeric_limits<long>::max(), kerning, scale, encoding);
+}
+
+float KTrueText::getNCharWidth(const char* text, long count, float kerning, float scale) {
+    if (!m_face || !text || count <= 0) {
+        return 0;
+    }
+    return measure(text, count, kerning, scale, -1);
 }
 
 float KTrueText::getCharWidth(unsigned long code, float kerning) {
@@ -292,13 +280,8 @@ void KTrueText::setAlphaMode(long mode) {
 }
 
 void KTrueText::drawStringFromLeft(const char* text, long x, long y, float kerning, long encoding) {
-    if (m_bHalfResolution) {
-        x /= 2;
-        y /= 2;
-    } else if (m_bDoubleResolution) {
-        x *= 2;
-        y *= 2;
-    }
+    x = toPagePixels(x);
+    y = toPagePixels(y);
     if (m_face && text) {
         renderIfDirty();
         penFromLeft(text, static_cast<float>(x), static_cast<float>(y), kerning, 1.0f,
@@ -307,13 +290,8 @@ void KTrueText::drawStringFromLeft(const char* text, long x, long y, float kerni
 }
 
 void KTrueText::drawStringFromRight(const char* text, long x, long y, float kerning) {
-    if (m_bHalfResolution) {
-        x /= 2;
-        y /= 2;
-    } else if (m_bDoubleResolution) {
-        x *= 2;
-        y *= 2;
-    }
+    x = toPagePixels(x);
+    y = toPagePixels(y);
     if (m_face && text) {
         renderIfDirty();
         penFromRight(text, static_cast<float>(x), static_cast<float>(y), kerning, resolveEncoding(-1));

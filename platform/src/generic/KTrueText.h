@@ -124,8 +124,13 @@ private:
     // The glyph entry of a code, or -1.
     long lookup(unsigned long code) const;
     float resolutionFactor() const;
-    // Marks the size set when FreeType reported no error; false otherwise.
-    bool setSize(int error);
+    // A caller's length in the pixels of the pages (halved or doubled by the resolution).
+    long toPagePixels(long length) const;
+    // Sets the size in points or pixels (in the caller's units) and renders the
+    // pages at once when the line height changed; a FreeType error changes nothing.
+    void resize(long size, bool inPoints);
+    // The width of up to count characters (scaled to the caller's units); renders first when dirty.
+    float measure(const char* text, long count, float kerning, float scale, long encoding);
     static void buildDefaultMap();
 
     FT_Face m_face = nullptr;
