@@ -26,6 +26,9 @@
 #include "ZGUIHooks.h"
 #include "ZGUIMath.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ZGUI {
 
 Manager* Manager::pinstance = nullptr;
@@ -38,6 +41,11 @@ bool Manager::safeAreaInsetsSet = false;
 double Manager::actualToRenderMult = 1.0;
 bool Manager::actualToRenderMultSet = false;
 bool Manager::is0_5DeviceByWindowSize = false;
+int Manager::physicalWidthPixels = 1920;
+int Manager::physicalHeightPixels = 1080;
+double Manager::averagePhysicalDimPixels = 1500.0;
+int Manager::pixelsPerInch = 100;
+bool Manager::physicalDimensionsSet = false;
 double Manager::defaultBackR = 0;
 double Manager::defaultBackG = 0;
 double Manager::defaultBackB = 0;
@@ -46,6 +54,8 @@ namespace {
 
 constexpr int kSharedParticles = 150;
 constexpr double kIdleSecondsBeforeSleep = 60;
+constexpr int kHudSideMargin = 30;
+constexpr int kHudEndMargin = 10;
 
 // Frame metrics read by the framed dialogs: 0-8, then runs of values and of 12s.
 void fillStyleTable(int (&table)[64]) {
@@ -170,7 +180,10 @@ Manager::~Manager() {
     delete frameRateLabel;
     delete debugInfoBox;
     delete cursor;
-    for (Transition* transition : pendingTransitions) {
+    // A deleted transition may hand its own follow-up to this queue: take them one at a time.
+    while (!pendingTransitions.empty()) {
+        Transition* transition = pendingTransitions.front();
+        pendingTransitions.pop_front();
         delete transition;
     }
     Fonts::deleteInstance();
@@ -247,7 +260,11 @@ void Manager::applyPendingTransitions() {
         Window* target = pendingWindows.front();
         pendingTransitions.pop_front();
         pendingWindows.pop_front();
-        target->setTransition(transition);
+        if (target) {
+            target->setTransition(transition);
+        } else {
+            delete transition; // queued for no window: nobody plays it
+        }
     }
 }
 
@@ -306,6 +323,14 @@ void Manager::moveChildToTopMes(const std::string& name) {
     root->moveChildToTopMes(name);
 }
 
+double Manager::screenToSpriteX(double x) {
+    return root->screenToSpriteX(std::trunc(x));
+}
+
+double Manager::screenToSpriteY(double y) {
+    return root->screenToSpriteY(std::trunc(y));
+}
+
 void Manager::addTransition(Transition* transition, Window* w) {
     pendingTransitions.push_back(transition);
     pendingWindows.push_back(w);
@@ -316,6 +341,20 @@ void Manager::exit() {
     if (window) {
         window->terminate();
     }
+}
+
+void Manager::run() {
+    if (!window) {
+        return;
+    }
+    gameWindow = dynamic_cast<GameWindow*>(root->getChild("gamewindow"));
+    optionsWindow = root->getChild("optionswindow");
+    do {
+        window->processEvents();
+        update();
+        draw();
+        window->flipBackBuffer(true);
+    } while (!window->isQuit());
 }
 
 void Manager::toggleShowFramerate() {
@@ -364,6 +403,28 @@ void Manager::setFillBack(double r, double g, double b) {
     fillR = r;
     fillG = g;
     fillB = b;
+}
+
+void Manager::setFillBack() {
+    setFillBack(defaultBackR, defaultBackG, defaultBackB);
+}
+
+void Manager::setWindowed(bool w) {
+    if (w == windowed) {
+        return;
+    }
+    windowed = w;
+    if (window) {
+        window->toggleFullScreen(!w);
+    }
+}
+
+double Manager::pixToVirtX(int p) const {
+    return double(p) / width;
+}
+
+double Manager::pixToVirtY(int p) const {
+    return double(p) / height;
 }
 
 bool Manager::contains(int x, int y) const {
@@ -428,6 +489,61 @@ void Manager::setSafeAreaInsets(int left, int top, int right, int bottom) {
 void Manager::setActualToRenderMult(double factor) {
     actualToRenderMult = factor;
     actualToRenderMultSet = true;
+}
+
+int Manager::getSafeAreaInsetLeftRender() {
+    return roundToInt(actualToRenderMult * safeAreaInsetLeft);
+}
+int Manager::getSafeAreaInsetTopRender() {
+    return roundToInt(actualToRenderMult * safeAreaInsetTop);
+}
+int Manager::getSafeAreaInsetRightRender() {
+    return roundToInt(actualToRenderMult * safeAreaInsetRight);
+}
+int Manager::getSafeAreaInsetBottomRender() {
+    return roundToInt(actualToRenderMult * safeAreaInsetBottom);
+}
+
+int Manager::getInGameSafeLeft() {
+    return maximum(kHudSideMargin, getSafeAreaInsetLeftRender() + kHudSideMargin);
+}
+int Manager::getInGameSafeRight() {
+    return maximum(kHudSideMargin, getSafeAreaInsetRightRender() + kHudSideMargin);
+}
+int Manager::getInGameSafeTop() {
+    return maximum(kHudEndMargin, getSafeAreaInsetTopRender() + kHudEndMargin);
+}
+int Manager::getInGameSafeBottom() {
+    return maximum(kHudEndMargin, getSafeAreaInsetBottomRender() + kHudEndMargin);
+}
+
+void Manager::setPhysicalDimensions(int a, int b, int ppi) {
+    pixelsPerInch = ppi;
+    physicalWidthPixels = std::max(a, b);
+    physicalHeightPixels = std::min(a, b);
+    averagePhysicalDimPixels = (physicalWidthPixels + physicalHeightPixels) * 0.5;
+    physicalDimensionsSet = true;
+}
+
+double Manager::getPhysicalWidthInches() {
+    return double(physicalWidthPixels) / pixelsPerInch;
+}
+
+double Manager::getPhysicalHeightInches() {
+    return double(physicalHeightPixels) / pixelsPerInch;
+}
+
+double Manager::getAveragePhysicalDimInches() {
+    return averagePhysicalDimPixels / pixelsPerInch;
+}
+
+double Manager::getPhysicalDiameterInches() {
+    long long w = physicalWidthPixels, h = physicalHeightPixels;
+    return std::sqrt(double(w * w + h * h)) / pixelsPerInch;
+}
+
+double Manager::getPhysicalAreaSquareInches() {
+    return getPhysicalWidthInches() * getPhysicalHeightInches();
 }
 
 } // namespace ZGUI

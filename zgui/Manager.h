@@ -45,6 +45,9 @@ public:
     Window* getChild(const std::string& name);
     void moveChildToTopMes(Window* window);
     void moveChildToTopMes(const std::string& name);
+    // A screen position truncated toward zero to a whole pixel, in the root's world units.
+    double screenToSpriteX(double x);
+    double screenToSpriteY(double y);
 
     // The registered play and options screens (not owned); none until set.
     void setGameWindow(GameWindow* gameWindow) { this->gameWindow = gameWindow; }
@@ -59,6 +62,9 @@ public:
     // Stops taking events and ends the platform window.
     void exit();
     bool isExiting() const { return exiting; }
+    // Blocking loop for hosts without a frame driver: events, update, draw and
+    // flip until the platform window quits; returns at once without one.
+    void run();
     void toggleShowFramerate();
     // Pauses the play screen when it is registered and visible.
     void pauseIfInGameWindow();
@@ -74,11 +80,18 @@ public:
 
     // Fills the screen with the colour before the next draw (that frame only).
     void setFillBack(double r, double g, double b);
+    // The same with the default background colour.
+    void setFillBack();
 
     int getWidth() const { return width; }
     int getHeight() const { return height; }
     int getDepth() const { return depth; }
     bool getWindowed() const { return windowed; }
+    // Switches the platform window between windowed and full screen; the current value does nothing.
+    void setWindowed(bool w);
+    // Screen pixels as fractions of the screen.
+    double pixToVirtX(int p) const;
+    double pixToVirtY(int p) const;
     // True when 0 <= x < width and 0 <= y < height.
     bool contains(int x, int y) const;
 
@@ -86,6 +99,9 @@ public:
     int getMouseX() const { return mouseX; }
     int getMouseY() const { return mouseY; }
     bool getMouseButtonState() const { return mouseButton; }
+    // This frame's pointer sample minus the previous frame's.
+    int getMouseDeltaX() const { return mouseX - prevMouseX; }
+    int getMouseDeltaY() const { return mouseY - prevMouseY; }
     // The pointer messages to the root, from this and the previous frame's samples.
     void checkMousePressMessage();
     void checkMouseReleaseMessage();
@@ -108,6 +124,26 @@ public:
     static int getSafeAreaInsetTop() { return safeAreaInsetTop; }
     static int getSafeAreaInsetRight() { return safeAreaInsetRight; }
     static int getSafeAreaInsetBottom() { return safeAreaInsetBottom; }
+    // Render pixels of an inset: the inset times the render factor, rounded.
+    static int getSafeAreaInsetLeftRender();
+    static int getSafeAreaInsetTopRender();
+    static int getSafeAreaInsetRightRender();
+    static int getSafeAreaInsetBottomRender();
+    // The play screen's HUD margins: 30 at the sides and 10 at top and bottom beyond the render inset.
+    static int getInGameSafeLeft();
+    static int getInGameSafeRight();
+    static int getInGameSafeTop();
+    static int getInGameSafeBottom();
+
+    // The physical screen: the longer side is the width whatever the order of a and b.
+    static void setPhysicalDimensions(int a, int b, int pixelsPerInch);
+    static double getPhysicalWidthInches();
+    static double getPhysicalHeightInches();
+    static double getAveragePhysicalDimInches();
+    static double getPhysicalDiameterInches();
+    static double getPhysicalAreaSquareInches();
+    static int getPixelsPerInch() { return pixelsPerInch; }
+
     static double getDefaultBackR() { return defaultBackR; }
     static double getDefaultBackG() { return defaultBackG; }
     static double getDefaultBackB() { return defaultBackB; }
@@ -120,6 +156,10 @@ public:
     static double actualToRenderMult;
     static bool actualToRenderMultSet;
     static bool is0_5DeviceByWindowSize;
+    static int physicalWidthPixels, physicalHeightPixels;
+    static double averagePhysicalDimPixels;
+    static int pixelsPerInch;
+    static bool physicalDimensionsSet;
     static double defaultBackR, defaultBackG, defaultBackB;
 
 private:
