@@ -412,20 +412,25 @@ void KWindowHost::messageAcceleration(double x, double y, double z) {
     sendEvent(event);
 }
 
+bool KWindowHost::sendKey(int64_t type, int engineCode, int key) {
+    bool exists = false;
+    KEvent event;
+    event.type = type;
+    event.platformKeyCode = engineCode;
+    event.keyCode = key;
+    event.typedChar = KInput::getCharacterFromKKey(key, false, exists);
+    sendEvent(event);
+    return exists;
+}
+
 void KWindowHost::messageOnKeyPressed(int engineCode) {
     KInput::messageKeyPressed(engineCode);
     int key = KInput::getKKey(engineCode);
-    bool exists = false;
-    KEvent down;
-    down.type = K_EVENT_KEYDOWN;
-    down.platformKeyCode = engineCode;
-    down.keyCode = key;
-    down.typedChar = KInput::getCharacterFromKKey(key, false, exists);
-    sendEvent(down);
-    if (!exists) {
+    if (!sendKey(K_EVENT_KEYDOWN, engineCode, key)) {
         return;
     }
     bool shift = KInput::isPressed(K_KEY_SHIFT) || KInput::isPressed(K_KEY_RSHIFT);
+    bool exists = false;
     KEvent typed;
     typed.type = K_EVENT_CHARACTER;
     typed.typedChar = KInput::getCharacterFromKKey(key, shift, exists);
@@ -434,14 +439,7 @@ void KWindowHost::messageOnKeyPressed(int engineCode) {
 
 void KWindowHost::messageOnKeyReleased(int engineCode) {
     KInput::messageKeyReleased(engineCode);
-    int key = KInput::getKKey(engineCode);
-    bool exists = false;
-    KEvent up;
-    up.type = K_EVENT_KEYUP;
-    up.platformKeyCode = engineCode;
-    up.keyCode = key;
-    up.typedChar = KInput::getCharacterFromKKey(key, false, exists);
-    sendEvent(up);
+    sendKey(K_EVENT_KEYUP, engineCode, KInput::getKKey(engineCode));
 }
 
 void KWindowHost::messageOnMouseDown(float x, float y) {

@@ -122,6 +122,8 @@ private:
     long toWindowX(float x) const;
     long toWindowY(float y) const;
     void sendMouse(int64_t type, long x, long y, int64_t button);
+    // Sends a key down or up with the key's unshifted character; returns whether the key has one.
+    bool sendKey(int64_t type, int engineCode, int key);
 
     void messageAcceleration(double x, double y, double z);
     void messageOnKeyPressed(int engineCode);
