@@ -24,6 +24,17 @@ template <class Entry, class Deliver> void forEachListener(std::vector<Entry>& l
     }
 }
 
+// Calls the handler `hook` of each listener of `list` that has one with `value`.
+template <class Entry, class Hook, class Value>
+void callEach(std::vector<Entry>& list, Hook hook, const Value& value) {
+    forEachListener(list, [&](Entry& entry) {
+        const auto& handler = (*entry.listener).*hook;
+        if (handler) {
+            handler(value);
+        }
+    });
+}
+
 template <class Entry> bool removeFrom(std::vector<Entry>& list, const void* listener) {
     auto found = std::find_if(list.begin(), list.end(),
                               [&](const Entry& entry) { return entry.listener.get() == listener; });
@@ -42,6 +53,17 @@ bool dropClaim(std::vector<int>& claimed, int id) {
     }
     claimed.erase(found);
     return true;
+}
+
+// Ends a touch for the listeners that followed it: each loses its claim and
+// has its handler `hook` called, when it has one.
+template <class Entry, class Hook> void finishTouch(std::vector<Entry>& list, Hook hook, const Touch& touch) {
+    forEachListener(list, [&](Entry& entry) {
+        auto listener = entry.listener;
+        if (dropClaim(entry.claimedTouches, touch.id) && (*listener).*hook) {
+            ((*listener).*hook)(touch);
+        }
+    });
 }
 
 } // namespace
@@ -110,77 +132,39 @@ void EventDispatcher::touchMoved(const Touch& touch) {
 }
 
 void EventDispatcher::touchEnded(const Touch& touch) {
-    forEachListener(touch_, [&](Entry<TouchListener>& entry) {
-        auto listener = entry.listener;
-        if (dropClaim(entry.claimedTouches, touch.id) && listener->onEnded) {
-            listener->onEnded(touch);
-        }
-    });
+    finishTouch(touch_, &TouchListener::onEnded, touch);
 }
 
 void EventDispatcher::touchCancelled(const Touch& touch) {
-    forEachListener(touch_, [&](Entry<TouchListener>& entry) {
-        auto listener = entry.listener;
-        if (dropClaim(entry.claimedTouches, touch.id) && listener->onCancelled) {
-            listener->onCancelled(touch);
-        }
-    });
+    finishTouch(touch_, &TouchListener::onCancelled, touch);
 }
 
 void EventDispatcher::mouseDown(const MouseEvent& event) {
-    forEachListener(mouse_, [&](Entry<MouseListener>& entry) {
-        if (entry.listener->onDown) {
-            entry.listener->onDown(event);
-        }
-    });
+    callEach(mouse_, &MouseListener::onDown, event);
 }
 
 void EventDispatcher::mouseUp(const MouseEvent& event) {
-    forEachListener(mouse_, [&](Entry<MouseListener>& entry) {
-        if (entry.listener->onUp) {
-            entry.listener->onUp(event);
-        }
-    });
+    callEach(mouse_, &MouseListener::onUp, event);
 }
 
 void EventDispatcher::mouseMove(const MouseEvent& event) {
-    forEachListener(mouse_, [&](Entry<MouseListener>& entry) {
-        if (entry.listener->onMove) {
-            entry.listener->onMove(event);
-        }
-    });
+    callEach(mouse_, &MouseListener::onMove, event);
 }
 
 void EventDispatcher::mouseScroll(const MouseEvent& event) {
-    forEachListener(mouse_, [&](Entry<MouseListener>& entry) {
-        if (entry.listener->onScroll) {
-            entry.listener->onScroll(event);
-        }
-    });
+    callEach(mouse_, &MouseListener::onScroll, event);
 }
 
 void EventDispatcher::keyPressed(KeyCode key) {
-    forEachListener(keyboard_, [&](Entry<KeyboardListener>& entry) {
-        if (entry.listener->onPressed) {
-            entry.listener->onPressed(key);
-        }
-    });
+    callEach(keyboard_, &KeyboardListener::onPressed, key);
 }
 
 void EventDispatcher::keyReleased(KeyCode key) {
-    forEachListener(keyboard_, [&](Entry<KeyboardListener>& entry) {
-        if (entry.listener->onReleased) {
-            entry.listener->onReleased(key);
-        }
-    });
+    callEach(keyboard_, &KeyboardListener::onReleased, key);
 }
 
 void EventDispatcher::acceleration(const Acceleration& value) {
-    forEachListener(acceleration_, [&](Entry<AccelerationListener>& entry) {
-        if (entry.listener->onAcceleration) {
-            entry.listener->onAcceleration(value);
-        }
-    });
+    callEach(acceleration_, &AccelerationListener::onAcceleration, value);
 }
 
 } // namespace eng

@@ -33,6 +33,17 @@ HttpResponse failure(const std::string& error) {
     return response;
 }
 
+// Removes the entry of a request from a list; false when it has none there.
+template <class List> bool eraseRequest(List& list, HttpClient::Token token) {
+    auto found =
+        std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.token == token; });
+    if (found == list.end()) {
+        return false;
+    }
+    list.erase(found);
+    return true;
+}
+
 } // namespace
 
 struct HttpClient::Impl {
@@ -213,18 +224,8 @@ void HttpClient::cancel(Token token) {
         dropped = std::move(found->second);
         impl_->pending.erase(found);
 
-        auto& queued = impl_->queued;
-        auto waiting = std::find_if(queued.begin(), queued.end(),
-                                    [&](const Impl::Queued& q) { return q.token == token; });
-        if (waiting != queued.end()) {
-            queued.erase(waiting);
-            return;
-        }
-        auto& finished = impl_->finished;
-        auto done = std::find_if(finished.begin(), finished.end(),
-                                 [&](const Impl::Finished& f) { return f.token == token; });
-        if (done != finished.end()) {
-            finished.erase(done);
+        // Not started yet, or done but not handed out: nothing more to stop.
+        if (eraseRequest(impl_->queued, token) || eraseRequest(impl_->finished, token)) {
             return;
         }
         impl_->cancelledRunning.push_back(token);
