@@ -45,31 +45,16 @@ void HSVToRGB(double h, double s, double v, double& r, double& g, double& b) {
     if (sixths >= 6) {
         sixths = 0; // a hue a hair below 1 rounds up to 6 sixths
     }
-    const int sector = int(sixths);
+    const int sector = int(sixths); // 0..5
     const double f = sixths - sector;
     const double p = v * (1 - s);
     const double q = v * (1 - s * f);
     const double t = v * (1 - s * (1 - f));
-    switch (sector) {
-    case 0:
-        r = v, g = t, b = p;
-        break;
-    case 1:
-        r = q, g = v, b = p;
-        break;
-    case 2:
-        r = p, g = v, b = t;
-        break;
-    case 3:
-        r = p, g = q, b = v;
-        break;
-    case 4:
-        r = t, g = p, b = v;
-        break;
-    default:
-        r = v, g = p, b = q;
-        break;
-    }
+    // Red, green and blue of each sixth of the hue circle.
+    const double sectors[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    r = sectors[sector][0];
+    g = sectors[sector][1];
+    b = sectors[sector][2];
 }
 
 } // namespace ZGUI
