@@ -1,0 +1,440 @@
+#!/usr/bin/env python3
+"""Checks that the bundled content holds together.
+
+Every picture, sound sample, font, music file and text key that the data
+files or the code name must exist, and every image-map cell must lie inside
+its picture. Prints one line per problem, naming the file, and exits 1 when
+there is any; prints nothing and exits 0 when all is well.
+
+Run by ctest (the content_check test) or by hand:
+  tools/check_content.py [--root SOURCE_TREE]
+Only the standard library is used. When python3-pil is importable, the
+pictures are also compared with what tools/make_pictures.py draws now, so an
+output edited by hand or a drawing changed without a re-run is caught.
+"""
+
+import argparse
+import glob
+import importlib.util
+import os
+import re
+import struct
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+CODE_FOLDERS = ("zgui", "game", "app", "platform")
+KEY_LIST = "content_keys.txt"  # beside this script
+
+
+def local(tag):
+    """An element or attribute name without its namespace."""
+    return tag.rsplit("}", 1)[-1]
+
+
+def attribute(element, name):
+    """An attribute by its local name (spreadsheets write ss:Index), or None."""
+    for key, value in element.attrib.items():
+        if local(key) == name:
+            return value
+    return None
+
+
+class Content:
+    """The content tree's folders, as the game's folder paths name them."""
+
+    def __init__(self, root):
+        self.root = root
+        self.content = os.path.join(root, "content")
+        self.data = os.path.join(self.content, "host_assets")
+        self.graphics = os.path.join(self.data, "graphics")
+        self.sounds = os.path.join(self.data, "sounds")
+        self.fonts = os.path.join(self.data, "f")
+        self.levels = os.path.join(self.data, "levels_full")
+        self.music = os.path.join(self.content, "music")
+
+    def rel(self, path):
+        """A path as the problem lines show it: relative to content/host_assets
+        (or content/ for what lies outside the data folder)."""
+        base = self.data if path.startswith(self.data + os.sep) else self.content
+        return os.path.relpath(path, base)
+
+
+class Report:
+    def __init__(self):
+        self.problems = []
+        self.missing_files = set()
+
+    def add(self, text):
+        self.problems.append(text)
+
+    def missing(self, shown, why):
+        """A missing file, reported once however many things name it."""
+        if shown not in self.missing_files:
+            self.missing_files.add(shown)
+            self.add("missing %s %s" % (shown, why))
+
+
+def parse(path, report, content):
+    """The root element of an XML file; None (reported) when it does not parse."""
+    try:
+        return ET.parse(path).getroot()
+    except (ET.ParseError, OSError) as error:
+        report.add("%s does not parse: %s" % (content.rel(path), error))
+        return None
+
+
+def picture_size(path):
+    """Width and height of a PNG or JPEG file, or None when unreadable."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError:
+        return None
+    if data[:8] == b"\x89PNG\r\n\x1a\n" and data[12:16] == b"IHDR":
+        return struct.unpack(">II", data[16:24])
+    if data[:2] == b"\xff\xd8":
+        i = 2
+        while i + 9 < len(data):
+            if data[i] != 0xFF:
+                return None
+            marker = data[i + 1]
+            length = struct.unpack(">H", data[i + 2:i + 4])[0]
+            if 0xC0 <= marker <= 0xCF and marker not in (0xC4, 0xC8, 0xCC):
+                h, w = struct.unpack(">HH", data[i + 5:i + 9])
+                return w, h
+            i += 2 + length
+    return None
+
+
+def find_picture(folder, base):
+    """The picture file the game would load for a base name, or None."""
+    for ext in (".png", ".jpg"):
+        if os.path.isfile(os.path.join(folder, base + ext)):
+            return os.path.join(folder, base + ext)
+    return None
+
+
+def check_image_maps(content, report):
+    """Returns the image-map names and the named cells of imagemaps.xml."""
+    path = os.path.join(content.graphics, "imagemaps.xml")
+    maps, pairs = set(), set()
+    if not os.path.isfile(path):
+        report.add("missing %s" % content.rel(path))
+        return maps, pairs
+    root = parse(path, report, content)
+    if root is None:
+        return maps, pairs
+    where = content.rel(path)
+    for element in root.iter("imagemap"):
+        name, filename = element.get("name"), element.get("filename")
+        if not name or not filename:
+            report.add("%s: an imagemap without name or filename" % where)
+            continue
+        maps.add(name)
+        pictures = check_map_pictures(content, report, name, filename, where)
+        sizes = {picture_size(p) for p in pictures}
+        for p in pictures:
+            if picture_size(p) is None:
+                report.add("%s is not a readable PNG or JPEG picture" % content.rel(p))
+        if len(sizes) != 1 or None in sizes:
+            continue
+        width, height = sizes.pop()
+        declared = (int(element.get("width", -1)), int(element.get("height", -1)))
+        if declared != (-1, -1) and declared != (width, height):
+            report.add("%s is %dx%d but image map \"%s\" in %s says %dx%d"
+                       % (content.rel(pictures[0]), width, height, name, where, *declared))
+        for number, cell in enumerate(cells_of(element, width, height)):
+            x1, y1, x2, y2, cell_name = cell
+            label = "\"%s\"" % cell_name if cell_name else "#%d" % number
+            if not (0 <= x1 < x2 <= width and 0 <= y1 < y2 <= height):
+                report.add("cell %s of image map \"%s\" (%d,%d)-(%d,%d) lies outside %s (%dx%d)"
+                           % (label, name, x1, y1, x2, y2, content.rel(pictures[0]), width, height))
+            if cell_name:
+                if cell_name in pairs:
+                    report.add("%s: the cell name \"%s\" is given twice" % (where, cell_name))
+                pairs.add(cell_name)
+    return maps, pairs
+
+
+def check_map_pictures(content, report, name, filename, where):
+    """The picture files of one image map: from the graphics folder, else one
+    from each art set. Missing ones are reported."""
+    found = find_picture(content.graphics, filename)
+    if found:
+        return [found]
+    why = "(image map \"%s\" in %s)" % (name, where)
+    sets = [os.path.join(content.graphics, art_set) for art_set in ("oldgraphics", "newgraphics")]
+    pictures = [p for p in (find_picture(folder, filename) for folder in sets) if p]
+    if not pictures:
+        report.missing("picture " + content.rel(os.path.join(content.graphics, filename + ".png")), why)
+    elif len(pictures) == 1:
+        for folder in sets:
+            if not find_picture(folder, filename):
+                report.missing("picture " + content.rel(os.path.join(folder, filename + ".png")), why)
+    return pictures
+
+
+def cells_of(element, width, height):
+    """The cells an imagemap element adds, in cell-number order, as the
+    registry builds them: (x1, y1, x2, y2, name)."""
+    cells = []
+    for child in element:
+        tag = child.tag
+        if tag in ("cellgrid", "cellgridpadded"):
+            try:
+                cw, ch = int(child.get("width")), int(child.get("height"))
+            except (TypeError, ValueError):
+                continue
+            number = int(child.get("number", -1))
+            pitch = 2 if tag == "cellgridpadded" else 0
+            edge = 1 if tag == "cellgridpadded" else 0
+            cols = width // (cw + pitch) if cw + pitch > 0 else 0
+            rows = height // (ch + pitch) if ch + pitch > 0 else 0
+            grid = [(c * (cw + pitch) + edge, r * (ch + pitch) + edge,
+                     (c + 1) * (cw + pitch) - edge, (r + 1) * (ch + pitch) - edge, "")
+                    for r in range(rows) for c in range(cols)]
+            cells.extend(grid if number == -1 else grid[:number])
+        elif tag == "cell":
+            try:
+                box = [int(child.get(k)) for k in ("x1", "y1", "x2", "y2")]
+            except (TypeError, ValueError):
+                continue
+            cells.append((*box, child.get("name", "")))
+        elif tag == "fullimagecell":
+            cells.append((0, 0, width, height, ""))
+    return cells
+
+
+def find_sample(content, filename):
+    for ext in (".wav", ".ogg"):
+        if os.path.isfile(os.path.join(content.sounds, filename + ext)):
+            return True
+    return False
+
+
+def check_sounds(content, report):
+    """Returns the one-shot and loop effect names of soundeffects.xml."""
+    path = os.path.join(content.sounds, "soundeffects.xml")
+    effects, loops = set(), set()
+    if not os.path.isfile(os.path.join(content.sounds, "silence.wav")):
+        report.missing("sound " + content.rel(os.path.join(content.sounds, "silence.wav")),
+                       "(stands in for every missing sample)")
+    if not os.path.isfile(path):
+        return effects, loops
+    root = parse(path, report, content)
+    if root is None:
+        return effects, loops
+    where = content.rel(path)
+    for element in root:
+        if element.tag == "sound" and element.get("name"):
+            effects.add(element.get("name"))
+            names = [s.get("filename") for s in element if s.tag == "sample" and s.get("filename")]
+        elif element.tag == "loopsound" and element.get("name") and element.get("filename"):
+            loops.add(element.get("name"))
+            names = [element.get("filename")]
+        else:
+            continue
+        for filename in names:
+            if not find_sample(content, filename):
+                report.missing("sound " + content.rel(os.path.join(content.sounds, filename + ".wav")),
+                               "(effect \"%s\" in %s)" % (element.get("name"), where))
+    return effects, loops
+
+
+def read_string_keys(content, report):
+    """The keys of strings.xml, read as the string table reads them."""
+    path = os.path.join(content.data, "strings.xml")
+    keys = set()
+    if not os.path.isfile(path):
+        report.add("missing %s" % content.rel(path))
+        return keys
+    root = parse(path, report, content)
+    if root is None:
+        return keys
+    sheet = next((e for e in root if local(e.tag) == "Worksheet"), None)
+    table = next((e for e in sheet if local(e.tag) == "Table"), None) if sheet is not None else None
+    if local(root.tag) != "Workbook" or table is None:
+        report.add("%s holds no spreadsheet table" % content.rel(path))
+        return keys
+    rows = [e for e in table if local(e.tag) == "Row"][1:]  # the first row holds the headings
+    for row in rows:
+        column = 0
+        for cell in (e for e in row if local(e.tag) == "Cell"):
+            index = attribute(cell, "Index")
+            column = int(index) if index and index.isdigit() else column + 1
+            data = next((e for e in cell if local(e.tag) == "Data"), None)
+            if column == 1 and data is not None:
+                key = "".join(data.itertext())
+                if key in keys:
+                    report.add("%s: the key \"%s\" is given twice" % (content.rel(path), key))
+                if key:
+                    keys.add(key)
+    return keys
+
+
+def code_files(content):
+    for folder in CODE_FOLDERS:
+        for path in sorted(glob.glob(os.path.join(content.root, folder, "**", "*.*"), recursive=True)):
+            if path.endswith((".cpp", ".h")):
+                yield path
+
+
+def string_literals(text):
+    return re.findall(r'"((?:[^"\\\n]|\\.)*)"', text)
+
+
+def scan_code(content):
+    """What the code names: text keys, image maps, cells, fonts, music and
+    sound files, each with the file that names it."""
+    found = {"keys": {}, "maps": {}, "pairs": {}, "fonts": {}, "music": {}, "sounds": {}}
+    calls = {
+        "keys": r'getString\s*\(\s*"([^"]+)"',
+        "maps": r'ImageMaps::get\s*\(\s*"([^"]+)"',
+        "pairs": r'getPair\s*\(\s*"([^"]+)"',
+    }
+    cell_setters = r'\b(?:setGraphic|setUpGraphics|setDownGraphics|setOverGraphics|setDisabledGraphics|' \
+                   r'setCellPairs)\s*\(([^;]*?)\)\s*;'
+    for path in code_files(content):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        rel = os.path.relpath(path, content.root)
+        for kind, pattern in calls.items():
+            for name in re.findall(pattern, text):
+                found[kind].setdefault(name, rel)
+        for arguments in re.findall(cell_setters, text, re.S):
+            for name in string_literals(arguments):
+                if name:
+                    found["pairs"].setdefault(name, rel)
+        for name in string_literals(text):
+            for ext, kind in ((".ttf", "fonts"), (".ogg", "music"), (".wav", "sounds")):
+                if name.endswith(ext) and re.fullmatch(r"[A-Za-z0-9_.\-]+", name):
+                    found[kind].setdefault(name, rel)
+    return found
+
+
+def listed_keys():
+    """The keys of the key list beside this script (one a line, # comments)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), KEY_LIST)
+    keys = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                keys.append(line)
+    return keys
+
+
+def check_levels(content, report, maps, need_key):
+    for path in sorted(glob.glob(os.path.join(content.levels, "*.xml"))):
+        root = parse(path, report, content)
+        if root is None:
+            continue
+        where = content.rel(path)
+        need_key("levelname" + root.get("area", ""), where)
+        for tip in root.iter("tip"):
+            for attr in ("title", "text"):
+                if tip.get(attr):
+                    need_key(tip.get(attr), where)
+            if tip.get("image") and tip.get("image") not in maps:
+                report.add("%s: the tip picture \"%s\" is no image map" % (where, tip.get("image")))
+
+
+def check_entity_defs(content, report, maps, effects, loops, need_key):
+    path = os.path.join(content.graphics, "full", "entitydefs.xml")
+    if not os.path.isfile(path):
+        return
+    root = parse(path, report, content)
+    if root is None:
+        return
+    where = content.rel(path)
+    for kind in root.iter("entitydef"):
+        name = kind.get("name")
+        if not name:
+            continue
+        need_key(name, where)
+        if kind.get("imagemap") and kind.get("imagemap") not in maps:
+            report.add("%s: kind \"%s\" names the image map \"%s\", which is not in imagemaps.xml"
+                       % (where, name, kind.get("imagemap")))
+        for attr, known in (("eatensound", effects), ("attacksound", effects), ("damagesound", effects),
+                            ("loopsound", loops), ("firstloopsound", loops)):
+            if kind.get(attr) and kind.get(attr) not in known:
+                report.add("%s: kind \"%s\" names the sound \"%s\", which is not in soundeffects.xml"
+                           % (where, name, kind.get(attr)))
+
+
+def check_code_names(content, report, code, maps, pairs):
+    for name, source in sorted(code["maps"].items()):
+        if name not in maps:
+            report.add("%s names the image map \"%s\", which is not in graphics/imagemaps.xml" % (source, name))
+    for name, source in sorted(code["pairs"].items()):
+        if name not in pairs:
+            report.add("%s names the picture cell \"%s\", which is not in graphics/imagemaps.xml" % (source, name))
+    for kind, folder in (("fonts", content.fonts), ("music", content.music), ("sounds", content.sounds)):
+        for name, source in sorted(code[kind].items()):
+            if not os.path.isfile(os.path.join(folder, name)):
+                report.missing("%s %s" % (kind.rstrip("s"), content.rel(os.path.join(folder, name))),
+                               "(named by %s)" % source)
+
+
+def check_pictures_current(content, report):
+    """Compares the committed pictures with a fresh run of the generator."""
+    if importlib.util.find_spec("PIL") is None:
+        return
+    from PIL import Image
+    spec = importlib.util.spec_from_file_location(
+        "make_pictures", os.path.join(content.root, "tools", "make_pictures.py"))
+    generator = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(generator)
+    with tempfile.TemporaryDirectory() as fresh:
+        generator.make_all(fresh)
+        for path in sorted(glob.glob(os.path.join(fresh, "**", "*"), recursive=True)):
+            if os.path.isdir(path):
+                continue
+            committed = os.path.join(content.graphics, os.path.relpath(path, fresh))
+            shown = content.rel(committed)
+            if not os.path.isfile(committed):
+                report.missing("picture " + shown, "(made by tools/make_pictures.py: run it and commit)")
+            elif path.endswith(".png"):
+                a, b = Image.open(path).convert("RGBA"), Image.open(committed).convert("RGBA")
+                if a.size != b.size or a.tobytes() != b.tobytes():
+                    report.add("%s differs from what tools/make_pictures.py draws: run it and commit" % shown)
+            else:
+                with open(path, "rb") as x, open(committed, "rb") as y:
+                    if x.read() != y.read():
+                        report.add("%s differs from what tools/make_pictures.py writes: run it and commit" % shown)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Checks the bundled content.")
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                        help="the source tree (default: the one holding this script)")
+    args = parser.parse_args()
+    content = Content(os.path.abspath(args.root))
+    report = Report()
+
+    maps, pairs = check_image_maps(content, report)
+    effects, loops = check_sounds(content, report)
+    keys = read_string_keys(content, report)
+    code = scan_code(content)
+
+    def need_key(key, source):
+        if keys and key not in keys:
+            report.add("the text key \"%s\" (named by %s) is not in strings.xml" % (key, source))
+
+    for key in listed_keys():
+        need_key(key, "tools/" + KEY_LIST)
+    for key, source in sorted(code["keys"].items()):
+        need_key(key, source)
+    check_levels(content, report, maps, need_key)
+    check_entity_defs(content, report, maps, effects, loops, need_key)
+    check_code_names(content, report, code, maps, pairs)
+    check_pictures_current(content, report)
+
+    for problem in report.problems:
+        print("content check: " + problem)
+    return 1 if report.problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
