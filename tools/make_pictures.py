@@ -90,7 +90,7 @@ def frame_picture(size, corner_radius, bands, clear_from):
     layer = Layer(size, size)
     box = (0, 0, size, size)
     for d, colour in bands:
-        layer.paint(layer.rounded_rect(inset(box, d), corner_radius - d), colour)
+        layer.paint(layer.rounded_rect(inset(box, d), max(0, corner_radius - d)), colour)
     layer.clear(layer.rounded_rect(inset(box, clear_from), max(1, corner_radius - clear_from)))
     return layer.finish()
 
@@ -115,8 +115,8 @@ def outlined_shape(layer, mask, fill, outline, width, shadow=True):
 # The sheets.
 
 def toolkit_sheet(folder):
-    """gbgui: the widgets' cells (buttons, tabs, frames, slider, bars, scroll
-    indicators, the check-mark icon)."""
+    """gbgui: the widgets' cells (buttons, tabs, frames, slider, growth bar,
+    the check-mark icon)."""
     sheet = Sheet("gbgui")
 
     cells = slice_three(button_picture(BUTTON_END * 2 + MIDDLE, Palette.BLUE_TOP, Palette.BLUE_BOTTOM),
@@ -132,14 +132,15 @@ def toolkit_sheet(folder):
             sheet.add(cell, prefix + part)
 
     size = FRAME_CORNER * 2 + MIDDLE
-    frame = frame_picture(size, 20, [
+    frame = frame_picture(size, 16, [
         (0, Palette.OUTLINE), (3, Palette.BLUE_TOP), (5, Palette.BLUE_RIM),
         (9, Palette.BLUE_BOTTOM), (11, Palette.PANEL_LINE)], FRAME_BAND)
     for part, cell in slice_nine(frame, FRAME_CORNER).items():
-        sheet.add(cell, "fancywindow_" + part)
+        sheet.add(cell, "window_" + part)
 
     size = GROUPBOX_CORNER * 2 + MIDDLE
-    box = frame_picture(size, 10, [(0, Palette.OUTLINE_SOFT), (2, with_alpha(Palette.WHITE, 0.85))], 3.5)
+    box = frame_picture(size, 10, [(0, Palette.OUTLINE_SOFT), (2, with_alpha(Palette.WHITE, 0.8)),
+                                   (GROUPBOX_CORNER - 1, Palette.PANEL_LINE)], GROUPBOX_CORNER)
     for part, cell in slice_nine(box, GROUPBOX_CORNER).items():
         sheet.add(cell, "groupbox_" + part)
 
@@ -171,16 +172,6 @@ def toolkit_sheet(folder):
     cells = slice_three(layer.finish(), GROWTH_END, GROWTH_END)
     for part, cell in zip(("left", "middle", "right"), cells):
         sheet.add(cell, "gbguigrowthinnerbar" + part)
-
-    for side, flip in (("left", False), ("right", True)):
-        layer = Layer(60, 120)
-        layer.paint(layer.rounded_rect((4, 4, 56, 116), 18), with_alpha(Palette.OUTLINE, 0.55))
-        arrow = [(37, 36), (22, 60), (37, 84)]
-        if flip:
-            arrow = [(60 - x, y) for x, y in arrow]
-        layer.paint(layer.stroke(arrow, 12), Palette.OUTLINE)
-        layer.paint(layer.stroke(arrow, 7), Palette.WHITE)
-        sheet.add(layer.finish(), "scrollarea_" + side)
 
     layer = Layer(CHECK, CHECK)
     check_mark(layer)
