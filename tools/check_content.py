@@ -308,7 +308,7 @@ def scan_code(content):
                     found["pairs"].setdefault(name, rel)
         for name in string_literals(text):
             for ext, kind in ((".ttf", "fonts"), (".ogg", "music"), (".wav", "sounds")):
-                if name.endswith(ext) and re.fullmatch(r"[A-Za-z0-9_.\-]+", name):
+                if name.endswith(ext) and re.fullmatch(r"[A-Za-z0-9_\-][A-Za-z0-9_.\-]*", name):
                     found[kind].setdefault(name, rel)
     return found
 
