@@ -6,12 +6,15 @@
 #include "KMiscTools.h"
 #include "Label.h"
 #include "Manager.h"
+#include "MessageLogWindow.h"
 #include "Timer.h"
 #include "Transition.h"
 #include "Window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,42 +23,29 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-// A screen-sized window that notes, with the frame number, what reaches it.
-class Probe : public ZGUI::Window {
+// A screen-sized window that logs, with the frame number, what reaches it.
+class Probe : public goo_test::MessageLogWindow {
 public:
-    Probe(eng::Director& director, std::vector<std::string>& log) : director_(director), log_(log) {
+    Probe(eng::Director& director, std::vector<std::string>& log)
+        : MessageLogWindow(log), director_(director) {
         setPixSize(kWidth, kHeight);
     }
     void update() override {
         clockAtUpdate = KMiscTools::getMilliseconds();
-        note("update");
-        Window::update();
+        MessageLogWindow::update();
     }
     void draw() override {
         note("draw");
         KGraphicHost::queueCustomCommand([] {});
         Window::draw();
     }
-    void messageMousePressed(int x, int y, int b) override {
-        note("pressed");
-        Window::messageMousePressed(x, y, b);
-    }
-    void messageMouseReleased(int x, int y, int b) override {
-        note("released");
-        Window::messageMouseReleased(x, y, b);
-    }
-    void messageMouseReleasedOut(int x, int y, int b) override {
-        note("releasedOut");
-        Window::messageMouseReleasedOut(x, y, b);
-    }
     double clockAtUpdate = -1;
 
 private:
-    void note(const std::string& what) {
-        log_.push_back(what + "@" + std::to_string(director_.framesDrawn()));
+    std::string line(const std::string& what) override {
+        return what + "@" + std::to_string(director_.framesDrawn());
     }
     eng::Director& director_;
-    std::vector<std::string>& log_;
 };
 
 // The game started as the runner starts it, with a probe screen on top.
@@ -76,17 +66,20 @@ protected:
         t.y = float(kHeight) - y;
         (director->dispatcher().*phase)(t);
     }
-    // The pointer messages among the log lines, taken out of it.
-    std::vector<std::string> pointerMessages() {
+    // The log lines of the given messages; the log is emptied.
+    std::vector<std::string> take(std::initializer_list<const char*> messages) {
         std::vector<std::string> out;
         for (const std::string& line : log) {
-            if (line.rfind("update", 0) != 0 && line.rfind("draw", 0) != 0) {
+            const std::string what = line.substr(0, line.find('@'));
+            if (std::find(messages.begin(), messages.end(), what) != messages.end()) {
                 out.push_back(line);
             }
         }
         log.clear();
         return out;
     }
+    // The press and its release, as the frame loop hands them out.
+    std::vector<std::string> pointerMessages() { return take({"pressed", "released", "releasedOut"}); }
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
             director.frame();
@@ -113,7 +106,7 @@ TEST_F(FrameLoopTest, ClockThenUpdateThenPoolsResetThenDrawThenRender) {
         EXPECT_EQ(rendered[0].kind, eng::RenderCommand::Kind::Custom);
         EXPECT_EQ(rendered[0].order, float(KGraphicHost::kFirstOrderNumber));
     }
-    EXPECT_EQ(log,
+    EXPECT_EQ(take({"update", "draw"}),
               (std::vector<std::string>{"update@0", "draw@0", "update@1", "draw@1", "update@2", "draw@2"}));
 }
 

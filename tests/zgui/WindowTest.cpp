@@ -1,5 +1,6 @@
 #include "Window.h"
 #include "Manager.h"
+#include "MessageLogWindow.h"
 #include "Transition.h"
 
 #include <gtest/gtest.h>
@@ -11,46 +12,15 @@ using ZGUI::Window;
 
 namespace {
 
-// A window that writes every pointer message it gets into a shared log.
-class Probe : public Window {
+// A named window at a place in its parent that logs its pointer messages.
+class Probe : public goo_test::MessageLogWindow {
 public:
-    Probe(std::vector<std::string>& log, const std::string& name, int x, int y, int w, int h) : log_(log) {
+    Probe(std::vector<std::string>& log, const std::string& name, int x, int y, int w, int h)
+        : MessageLogWindow(log) {
         setName(name);
         setPixAlPos(x, y);
         setPixSize(w, h);
         calcAlignCoord();
-    }
-    void messageMousePressed(int x, int y, int b) override {
-        note("pressed");
-        Window::messageMousePressed(x, y, b);
-    }
-    void messageMouseReleased(int x, int y, int b) override {
-        note("released");
-        Window::messageMouseReleased(x, y, b);
-    }
-    void messageMouseReleasedOut(int x, int y, int b) override {
-        note("releasedOut");
-        Window::messageMouseReleasedOut(x, y, b);
-    }
-    void messageMouseDrag(int x, int y, int b, bool moved) override {
-        note("drag");
-        Window::messageMouseDrag(x, y, b, moved);
-    }
-    void messageMouseDrop(int x, int y, int b) override {
-        note("drop");
-        Window::messageMouseDrop(x, y, b);
-    }
-    void messageMouseEnter(int x, int y, int b) override {
-        note("enter");
-        Window::messageMouseEnter(x, y, b);
-    }
-    void messageMouseExit(int x, int y, int b) override {
-        note("exit");
-        Window::messageMouseExit(x, y, b);
-    }
-    void update() override {
-        note("update");
-        Window::update();
     }
     void transitionFinished(bool) override {
         if (chainOnFinish) {
@@ -59,10 +29,6 @@ public:
         }
     }
     bool chainOnFinish = false;
-
-private:
-    void note(const std::string& what) { log_.push_back(getName() + " " + what); }
-    std::vector<std::string>& log_;
 };
 
 // A 200 x 200 parent; children are added back to front.
