@@ -2,6 +2,7 @@
 #include "HeadlessBackend.h"
 #include "SoundLength.h"
 #include "TestPaths.h"
+#include "TestSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,40 +11,14 @@
 
 namespace {
 
-// Writes a silent 16-bit mono PCM .wav of `samples` samples at `rate` Hz.
-void writeWav(const std::string& path, int rate, int samples) {
-    auto le = [](std::vector<uint8_t>& out, uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out.push_back(uint8_t(value >> (8 * i)));
-        }
-    };
-    uint32_t dataBytes = uint32_t(samples) * 2;
-    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F'};
-    le(wav, 36 + dataBytes, 4);
-    wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    le(wav, 16, 4);
-    le(wav, 1, 2); // PCM
-    le(wav, 1, 2); // mono
-    le(wav, uint32_t(rate), 4);
-    le(wav, uint32_t(rate) * 2, 4);
-    le(wav, 2, 2);
-    le(wav, 16, 2);
-    wav.insert(wav.end(), {'d', 'a', 't', 'a'});
-    le(wav, dataBytes, 4);
-    wav.resize(wav.size() + dataBytes, 0);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(wav.data(), 1, wav.size(), file);
-    std::fclose(file);
-}
-
 class HeadlessAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = goo_test::makeTempDir("goo-audio-");
         ASSERT_FALSE(folder.empty());
         sample = folder + "/blip.wav";
-        writeWav(sample, 8000, 400); // 0.05 s: three frames of 1/60 s
+        // Silence of 0.05 s: three frames of 1/60 s.
+        ASSERT_TRUE(goo_test::writeWav(sample, 8000, std::vector<int16_t>(400)));
     }
     void TearDown() override { goo_test::removeTree(folder); }
 

@@ -1,6 +1,7 @@
 #include "SdlAudioEngine.h"
 
 #include "TestPaths.h"
+#include "TestSounds.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,30 +17,14 @@ namespace {
 using eng::AudioEngine;
 using State = eng::AudioEngine::State;
 
-// Writes a mono 16-bit tone of `seconds` as a WAV file.
-void writeTone(const std::string& path, double seconds) {
-    const uint32_t rate = 22050;
+// Writes a 440 Hz tone of `seconds` as a WAV file; false when it cannot be written.
+bool writeTone(const std::string& path, double seconds) {
+    const int rate = 22050;
     std::vector<int16_t> samples(size_t(seconds * rate));
     for (size_t i = 0; i < samples.size(); ++i) {
         samples[i] = int16_t(8000 * std::sin(double(i) * 2 * M_PI * 440 / rate));
     }
-    uint32_t dataBytes = uint32_t(samples.size() * 2);
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1); // PCM
-    u16(1); // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    out.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(dataBytes));
+    return goo_test::writeWav(path, rate, samples);
 }
 
 class SdlAudioTest : public ::testing::Test {
@@ -49,8 +33,8 @@ protected:
         folder_ = goo_test::makeTempDir("sdl_audio");
         shortTone_ = folder_ + "/short.wav";
         longTone_ = folder_ + "/long.wav";
-        writeTone(shortTone_, 0.05);
-        writeTone(longTone_, 5);
+        ASSERT_TRUE(writeTone(shortTone_, 0.05));
+        ASSERT_TRUE(writeTone(longTone_, 5));
         ASSERT_TRUE(audio_.open());
     }
     void TearDown() override {
@@ -161,7 +145,7 @@ TEST(SdlAudioFallbackTest, NoDeviceFallsBackToTheDummyDriver) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     std::string folder = goo_test::makeTempDir("sdl_audio_fallback");
     std::string tone = folder + "/tone.wav";
-    writeTone(tone, 0.05);
+    EXPECT_TRUE(writeTone(tone, 0.05));
     {
         eng::SdlAudioEngine audio;
         EXPECT_TRUE(audio.open());
