@@ -42,22 +42,22 @@ protected:
     }
 
     static std::vector<long> activeIds() {
-        std::vector<long> ids;
-        MultiTouchTracker* tracker = MultiTouchTracker::instance();
-        tracker->resetIterateTouches();
-        while (MultiTouch* t = tracker->iterateTouches()) {
-            ids.push_back(t->id);
-        }
-        return ids;
+        return ids(&MultiTouchTracker::resetIterateTouches, &MultiTouchTracker::iterateTouches);
     }
     static std::vector<long> finishedIds() {
-        std::vector<long> ids;
+        return ids(&MultiTouchTracker::resetIterateFinishedTouches,
+                   &MultiTouchTracker::iterateFinishedTouches);
+    }
+    // The ids one of the tracker's iterations gives, in its order.
+    static std::vector<long> ids(void (MultiTouchTracker::*reset)(),
+                                 MultiTouch* (MultiTouchTracker::*next)()) {
+        std::vector<long> out;
         MultiTouchTracker* tracker = MultiTouchTracker::instance();
-        tracker->resetIterateFinishedTouches();
-        while (MultiTouch* t = tracker->iterateFinishedTouches()) {
-            ids.push_back(t->id);
+        (tracker->*reset)();
+        while (MultiTouch* t = (tracker->*next)()) {
+            out.push_back(t->id);
         }
-        return ids;
+        return out;
     }
 };
 
