@@ -1,0 +1,57 @@
+#include "GameFolders.h"
+
+#include "FileSystem.h"
+#include "KCore.h"
+#include "KWindow.h"
+#include "Manager.h"
+#include "Options.h"
+#include "Pathnames.h"
+#include "TestPaths.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace goo_test {
+
+GameFolders::GameFolders(int screenWidth, int screenHeight, bool tablet)
+    : director_(screenWidth, screenHeight), content_(makeTempDir("goocontent") + "/"),
+      writable_(makeTempDir("gooprefs") + "/"), savedTablet_(ZGUI::Manager::isIPad) {
+    deleteSingletons();
+    director_->files().setContentPath(content_);
+    director_->files().setWritablePath(writable_);
+    ZGUI::Manager::isIPad = tablet;
+    ZGUI::Manager::classWindow = KCore::createKWindow(0);
+}
+
+GameFolders::~GameFolders() {
+    deleteSingletons();
+    delete ZGUI::Manager::classWindow;
+    ZGUI::Manager::classWindow = nullptr;
+    ZGUI::Manager::isIPad = savedTablet_;
+    removeTree(content_);
+    removeTree(writable_);
+}
+
+void GameFolders::deleteSingletons() {
+    Options::deleteInstance();
+    ZGUI::Pathnames::deleteInstance();
+}
+
+void GameFolders::writeContent(const std::string& name, const std::string& bytes) const {
+    writeFile(content_ + name, bytes);
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace goo_test

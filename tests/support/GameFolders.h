@@ -1,0 +1,47 @@
+#pragma once
+
+#include "HeadlessDirector.h"
+
+#include <memory>
+#include <string>
+
+class KWindow;
+
+namespace goo_test {
+
+// A first start of the game's data layer on a headless screen of the given size: fresh temporary
+// content and writable folders, the platform window made, the window manager's tablet flag set,
+// and no folder, options or image-map singleton left from before (nor after).
+class GameFolders {
+public:
+    GameFolders(int screenWidth, int screenHeight, bool tablet = false);
+    ~GameFolders();
+    GameFolders(const GameFolders&) = delete;
+    GameFolders& operator=(const GameFolders&) = delete;
+
+    // The engine's content folder and writable folder, each ending in "/".
+    const std::string& content() const { return content_; }
+    const std::string& writable() const { return writable_; }
+    // The game's save-file folder, ending in "/".
+    std::string preferences() const { return writable_ + "gobblon/"; }
+
+    // Writes a file (its folders made as needed) below the content folder.
+    void writeContent(const std::string& name, const std::string& bytes) const;
+
+    HeadlessDirector& director() { return director_; }
+
+private:
+    static void deleteSingletons();
+
+    HeadlessDirector director_;
+    std::string content_;
+    std::string writable_;
+    bool savedTablet_;
+};
+
+// Writes bytes to a file, making its folders.
+void writeFile(const std::string& path, const std::string& bytes);
+// The whole file; empty when it cannot be read.
+std::string readFile(const std::string& path);
+
+} // namespace goo_test
