@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include "ImageMaps.h"
 #include "KWindow.h"
 #include "Log.h"
 #include "Manager.h"
@@ -272,7 +273,12 @@ void Options::setJoystickSize(double value) {
 }
 
 void Options::setUsingNewGraphics(bool useNew) {
-    if (useNew != usingNewGraphics_) {
-        usingNewGraphics_ = useNew;
+    if (useNew == usingNewGraphics_) {
+        return;
+    }
+    usingNewGraphics_ = useNew;
+    // Without a registry no picture is loaded yet, and maps load the right set when they do.
+    if (ZGUI::ImageMaps::instanceExists()) {
+        ZGUI::ImageMaps::instance()->setCorrectOldOrNewVersions();
     }
 }

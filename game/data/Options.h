@@ -103,7 +103,7 @@ public:
     bool getJoystickFloating() const { return joystickFloating_; }
     void setJoystickFloating(bool floating) { joystickFloating_ = floating; }
 
-    // The art set in use: true for the new one.
+    // The art set in use: true for the new one. A change switches every loaded image map over.
     bool getUsingNewGraphics() const { return usingNewGraphics_; }
     void setUsingNewGraphics(bool useNew);
     // Both art sets are never kept in memory together.

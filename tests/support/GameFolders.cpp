@@ -1,6 +1,7 @@
 #include "GameFolders.h"
 
 #include "FileSystem.h"
+#include "ImageMaps.h"
 #include "KCore.h"
 #include "KWindow.h"
 #include "Manager.h"
@@ -15,25 +16,26 @@
 namespace goo_test {
 
 GameFolders::GameFolders(int screenWidth, int screenHeight, bool tablet)
-    : director_(screenWidth, screenHeight), content_(makeTempDir("goocontent") + "/"),
-      writable_(makeTempDir("gooprefs") + "/"), savedTablet_(ZGUI::Manager::isIPad) {
+    : drawing_(screenWidth, screenHeight), content_(makeTempDir("goocontent") + "/"),
+      writable_(director().files().writablePath()), savedTablet_(ZGUI::Manager::isIPad) {
     deleteSingletons();
-    director_->files().setContentPath(content_);
-    director_->files().setWritablePath(writable_);
+    director().files().setContentPath(content_);
     ZGUI::Manager::isIPad = tablet;
-    ZGUI::Manager::classWindow = KCore::createKWindow(0);
+    ZGUI::Manager::classWindow = &drawing_.window();
+    // The factory makes pictures once it has made a window: a probe one, which leaves the
+    // platform layer set up as it is when deleted.
+    delete KCore::createKWindow(0, true);
 }
 
 GameFolders::~GameFolders() {
     deleteSingletons();
-    delete ZGUI::Manager::classWindow;
     ZGUI::Manager::classWindow = nullptr;
     ZGUI::Manager::isIPad = savedTablet_;
     removeTree(content_);
-    removeTree(writable_);
 }
 
 void GameFolders::deleteSingletons() {
+    ZGUI::ImageMaps::deleteInstance();
     Options::deleteInstance();
     ZGUI::Pathnames::deleteInstance();
 }

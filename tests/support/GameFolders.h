@@ -1,17 +1,16 @@
 #pragma once
 
-#include "HeadlessDirector.h"
+#include "DrawingTestWindow.h"
 
 #include <memory>
 #include <string>
 
-class KWindow;
-
 namespace goo_test {
 
-// A first start of the game's data layer on a headless screen of the given size: fresh temporary
-// content and writable folders, the platform window made, the window manager's tablet flag set,
-// and no folder, options or image-map singleton left from before (nor after).
+// A first start of the game's data layer on a headless screen of the given size: a fresh temporary
+// content folder (and the director's own temporary writable folder), the platform window made (and known to the window manager), the
+// window manager's tablet flag set, and no folder, options or image-map singleton left from before
+// (nor after).
 class GameFolders {
 public:
     GameFolders(int screenWidth, int screenHeight, bool tablet = false);
@@ -28,12 +27,13 @@ public:
     // Writes a file (its folders made as needed) below the content folder.
     void writeContent(const std::string& name, const std::string& bytes) const;
 
-    HeadlessDirector& director() { return director_; }
+    eng::Director& director() { return drawing_.director(); }
+    DrawingTestWindow& drawing() { return drawing_; }
 
 private:
     static void deleteSingletons();
 
-    HeadlessDirector director_;
+    DrawingTestWindow drawing_;
     std::string content_;
     std::string writable_;
     bool savedTablet_;
