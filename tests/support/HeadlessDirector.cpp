@@ -1,6 +1,8 @@
 #include "HeadlessDirector.h"
 
+#include "FileSystem.h"
 #include "HeadlessBackend.h"
+#include "TestPaths.h"
 #include "UrlOpener.h"
 #include "View.h"
 
@@ -11,9 +13,14 @@ HeadlessDirector::HeadlessDirector(int frameWidth, int frameHeight)
     director_->backend().open(*director_, frameWidth, frameHeight);
     director_->setView(std::make_unique<eng::View>(float(frameWidth), float(frameHeight)));
     director_->urls().setRecordOnly(true);
+    writable_ = makeTempDir("goowritable");
+    director_->files().setWritablePath(writable_);
 }
 
-HeadlessDirector::~HeadlessDirector() = default;
+HeadlessDirector::~HeadlessDirector() {
+    director_.reset();
+    removeTree(writable_);
+}
 
 void HeadlessDirector::frame() {
     director_->drawFrame(eng::HeadlessBackend::kFrameSeconds);

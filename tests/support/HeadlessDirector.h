@@ -3,11 +3,14 @@
 #include "Director.h"
 
 #include <memory>
+#include <string>
 
 namespace goo_test {
 
 // A director on the headless back end with a frame (and view) of the given
-// size, made current for the test; destroying it ends its scene.
+// size, made current for the test; destroying it ends its scene. Its writable
+// folder is a fresh temporary one, removed with it, so that a game started in
+// a test never writes into the user's own folder.
 class HeadlessDirector {
 public:
     HeadlessDirector(int frameWidth = 1280, int frameHeight = 720);
@@ -24,6 +27,7 @@ public:
 
 private:
     std::unique_ptr<eng::Director> director_;
+    std::string writable_;
 };
 
 } // namespace goo_test
