@@ -25,8 +25,10 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+// A phone screen whose logical size (from the options) is its pixel size, so
+// engine and window coordinates agree.
+constexpr int kWidth = 1138;
+constexpr int kHeight = 640;
 
 // What a window was told, in a form that compares in one line.
 struct Seen {
