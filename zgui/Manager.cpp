@@ -5,6 +5,7 @@
 #include "EggTimers.h"
 #include "Fonts.h"
 #include "GameWindow.h"
+#include "ImageMaps.h"
 #include "Input.h"
 #include "KCore.h"
 #include "KSysAndroid.h"
@@ -15,6 +16,7 @@
 #include "NewMusicSystem.h"
 #include "Options.h"
 #include "ParticleEngine.h"
+#include "Pathnames.h"
 #include "Shapes.h"
 #include "SplashAds.h"
 #include "TextBox.h"
@@ -46,6 +48,9 @@ int Manager::physicalHeightPixels = 1080;
 double Manager::averagePhysicalDimPixels = 1500.0;
 int Manager::pixelsPerInch = 100;
 bool Manager::physicalDimensionsSet = false;
+bool Manager::isIPad = false;
+bool Manager::isIPodIPhone40orAbove = false;
+bool Manager::isIPodIPhone35 = true;
 double Manager::defaultBackR = 0;
 double Manager::defaultBackG = 0;
 double Manager::defaultBackB = 0;
@@ -192,9 +197,11 @@ Manager::~Manager() {
         classWindow = nullptr;
     }
     MultiTouchTracker::deleteInstance();
+    ImageMaps::deleteInstance();
     EggTimers::deleteInstance();
     Shapes::deleteInstance();
     Input::deleteInstance();
+    Pathnames::deleteInstance();
 }
 
 // --- Per frame

@@ -160,6 +160,8 @@ public:
     static double averagePhysicalDimPixels;
     static int pixelsPerInch;
     static bool physicalDimensionsSet;
+    // Device class, set by the start-up before anything asks for folders or options.
+    static bool isIPad, isIPodIPhone40orAbove, isIPodIPhone35;
     static double defaultBackR, defaultBackG, defaultBackB;
 
 private:
