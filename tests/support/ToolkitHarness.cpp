@@ -9,7 +9,9 @@
 
 namespace goo_test {
 
-ToolkitHarness::ToolkitHarness(int width, int height) : director(width, height) {
+ToolkitHarness::ToolkitHarness(int width, int height)
+    : director(width, height), savedTablet_(ZGUI::Manager::isIPad) {
+    ZGUI::Manager::isIPad = true;
     KMiscTools::cleanup();
     KMiscTools::initMiscTools();
     ZGUI::Manager::createKWindow();
@@ -24,6 +26,7 @@ ToolkitHarness::~ToolkitHarness() {
     ZGUI::SplashAds::deleteInstance();
     ZGUI::Manager::deleteInstance();
     KMiscTools::cleanup();
+    ZGUI::Manager::isIPad = savedTablet_;
 }
 
 ZGUI::Window* ToolkitHarness::root() {

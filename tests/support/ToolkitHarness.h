@@ -11,8 +11,8 @@ namespace goo_test {
 
 // The toolkit as the start-up makes it, on the headless back end: the
 // platform window, the options and the window manager, with a root window of
-// the frame's size. Destroying it deletes the window manager and the
-// singletons its update makes.
+// the frame's size (a tablet's 4:3 frame, whose logical size is the frame's own). Destroying it deletes the
+// window manager and the singletons its update makes.
 class ToolkitHarness {
 public:
     ToolkitHarness(int width = 1024, int height = 768);
@@ -29,6 +29,7 @@ public:
 
 private:
     ZGUI::Manager* manager_ = nullptr;
+    bool savedTablet_;
 };
 
 } // namespace goo_test
