@@ -3,6 +3,7 @@
 #include "KCore.h"
 #include "KGraphicHost.h"
 #include "KTrueText.h"
+#include "ProbeTrueText.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,8 @@
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+using goo_test::kTestFontPath;
+using goo_test::ProbeTrueText;
 
 // Pictures are made once the platform's window factory has made a window.
 class TextWindow : public goo_test::DrawingTestWindow {
@@ -20,19 +22,9 @@ public:
     }
 };
 
-class ProbeText : public KTrueText {
-public:
-    using KTrueText::KTrueText;
-    KTextGlyph glyphOf(unsigned long code) {
-        KTextGlyph glyph;
-        EXPECT_TRUE(getGlyph(code, glyph));
-        return glyph;
-    }
-};
-
 TEST(KTrueTextDraw, EachGlyphIsOneQuadAtThePenWithItsOffsets) {
     TextWindow window(200, 100);
-    ProbeText face(kFont);
+    ProbeTrueText face(kTestFontPath);
     face.setHeightPt(20);
     face.setColor(1, 0, 0, 1);
     window.beginFrame();
@@ -61,7 +53,7 @@ TEST(KTrueTextDraw, EachGlyphIsOneQuadAtThePenWithItsOffsets) {
 
 TEST(KTrueTextDraw, RightAndCentredTextEndWhereAsked) {
     TextWindow window(200, 100);
-    ProbeText face(kFont);
+    ProbeTrueText face(kTestFontPath);
     face.setHeightPt(14);
     window.beginFrame();
     face.drawStringFromRight("AB", 150, 0);
@@ -98,10 +90,10 @@ TEST(KTrueTextDraw, ScreenshotOfAlignedAndJustifiedText) {
     const int width = 640, height = 400;
     TextWindow window(width, height);
     KGraphicHost paper;
-    KTrueText large(kFont);
+    KTrueText large(kTestFontPath);
     large.setHeightPt(20);
     large.setColor(0, 0, 0, 1);
-    KTrueText small(kFont);
+    KTrueText small(kTestFontPath);
     small.setHeightPt(14);
     small.setColor(0.1f, 0.1f, 0.5f, 1);
     const std::string first =

@@ -2,6 +2,7 @@
 #include "HeadlessDirector.h"
 #include "KCore.h"
 #include "KText.h"
+#include "ProbeTrueText.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,8 @@
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-// Shows the glyph a code is drawn with.
-class ProbeText : public KTrueText {
-public:
-    using KTrueText::KTrueText;
-    KTextGlyph glyphOf(unsigned long code) {
-        KTextGlyph glyph;
-        EXPECT_TRUE(getGlyph(code, glyph)) << code;
-        return glyph;
-    }
-    bool hasGlyph(unsigned long code) {
-        KTextGlyph glyph;
-        return getGlyph(code, glyph);
-    }
-};
+using goo_test::kTestFontPath;
+using goo_test::ProbeTrueText;
 
 bool sameRectangle(const KTextGlyph& a, const KTextGlyph& b) {
     return a.page == b.page && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
@@ -79,7 +66,7 @@ protected:
 };
 
 TEST_F(KTrueTextFixture, CodesOfTheMapDrawTheirOwnGlyphsAndOthersTheReplacement) {
-    ProbeText face(kFont);
+    ProbeTrueText face(kTestFontPath);
     face.setHeightPt(20);
     const KTextGlyph replacement = face.glyphOf(0xFFFD);
     EXPECT_FALSE(sameRectangle(face.glyphOf(0x41), replacement));
@@ -94,7 +81,7 @@ TEST_F(KTrueTextFixture, CodesOfTheMapDrawTheirOwnGlyphsAndOthersTheReplacement)
 }
 
 TEST_F(KTrueTextFixture, PagesAre256BelowATwentyPixelLineAnd512From) {
-    KTrueText face(kFont);
+    KTrueText face(kTestFontPath);
     for (long points : {10, 12, 13, 20}) {
         face.setHeightPt(points);
         const std::string picture = path("page" + std::to_string(points) + ".bmp");
@@ -104,7 +91,7 @@ TEST_F(KTrueTextFixture, PagesAre256BelowATwentyPixelLineAnd512From) {
 }
 
 TEST_F(KTrueTextFixture, EveryGlyphLiesInsideItsPage) {
-    KTrueText face(kFont);
+    KTrueText face(kTestFontPath);
     for (long points : {6, 14, 26, 30, 60}) {
         face.setHeightPt(points);
         const std::string table = path("table" + std::to_string(points) + ".txt");
@@ -133,7 +120,7 @@ TEST_F(KTrueTextFixture, EveryGlyphLiesInsideItsPage) {
 }
 
 TEST_F(KTrueTextFixture, SettingTheSameSizeTwiceRendersOnce) {
-    ProbeText face(kFont);
+    ProbeTrueText face(kTestFontPath);
     face.setHeightPt(20);
     const float before = face.glyphOf('e').yOffset;
     face.addToYOffset('e', 1); // kept until the next render
@@ -145,7 +132,7 @@ TEST_F(KTrueTextFixture, SettingTheSameSizeTwiceRendersOnce) {
 }
 
 TEST_F(KTrueTextFixture, AFileNameThatCannotBeCountedUpFailsTheSave) {
-    KTrueText face(kFont);
+    KTrueText face(kTestFontPath);
     face.setHeightPt(60); // several pages
     const std::string first = dir + "/" + std::string(252 - dir.size(), 'x') + "9";
     ASSERT_EQ(first.size(), 254u);
@@ -155,7 +142,7 @@ TEST_F(KTrueTextFixture, AFileNameThatCannotBeCountedUpFailsTheSave) {
 }
 
 TEST_F(KTrueTextFixture, GlyphsBeyondEightPagesFallBack) {
-    KTrueText face(kFont);
+    KTrueText face(kTestFontPath);
     face.setHeightPt(150);
     ASSERT_TRUE(face.saveFontTableAndBitmap(path("table.txt").c_str(), nullptr, 0));
     EXPECT_NE(std::string(KCore::lastMessage()).find("maximum graphics per font reached"), std::string::npos);
@@ -188,7 +175,7 @@ TEST_F(KTrueTextFixture, AFaceWithoutFontDoesNothing) {
 }
 
 TEST_F(KTrueTextFixture, MeasuresAdvancesWithKerningAndScale) {
-    KTrueText face(kFont);
+    KTrueText face(kTestFontPath);
     face.setHeightPt(14);
     const float a = face.getCharWidth('A');
     const float b = face.getCharWidth('B');
@@ -207,7 +194,7 @@ TEST_F(KTrueTextFixture, MeasuresAdvancesWithKerningAndScale) {
 }
 
 TEST_F(KTrueTextFixture, MultiLineTextUsesTheFacesHeightAndSpacing) {
-    KTrueText face(kFont);
+    KTrueText face(kTestFontPath);
     face.setHeightPt(14);
     const long height = face.getHeightPix();
     EXPECT_EQ(face.getMultilineHeight("a\nb", 0, 500, 10, 0), 2 * height);
