@@ -1,6 +1,7 @@
 #include "Manager.h"
 
 #include "Cheats.h"
+#include "CrossPromotion.h"
 #include "DEvent.h"
 #include "EggTimers.h"
 #include "Fonts.h"
@@ -201,6 +202,7 @@ Manager::~Manager() {
     EggTimers::deleteInstance();
     Shapes::deleteInstance();
     Input::deleteInstance();
+    CrossPromotion::deleteInstance();
     Pathnames::deleteInstance();
 }
 
@@ -551,6 +553,40 @@ double Manager::getPhysicalDiameterInches() {
 
 double Manager::getPhysicalAreaSquareInches() {
     return getPhysicalWidthInches() * getPhysicalHeightInches();
+}
+
+// --- Cross-promotion
+
+bool Manager::gb2fullInstalled() {
+    std::string package = CrossPromotion::instance()->packageIdentifier("gobblon2");
+    return !package.empty() && KSysAndroid::isAppInstalled(package.c_str());
+}
+
+bool Manager::slurpaInstalled() {
+    std::string package = CrossPromotion::instance()->packageIdentifier("slurpa");
+    return !package.empty() && KSysAndroid::isAppInstalled(package.c_str());
+}
+
+void Manager::gb2BuyButtonPressed() {
+    CrossPromotion::open(CrossPromotion::instance()->sequelStore, "the sequel's store page");
+}
+
+void Manager::gb2TrailerButtonPressed() {
+    CrossPromotion::open(CrossPromotion::instance()->sequelTrailer, "the sequel's trailer");
+}
+
+void Manager::slurpaBuyButtonPressed() {
+    CrossPromotion::open(CrossPromotion::instance()->slurpaStore, "Slurpa's store page");
+}
+
+void Manager::buyWexloButtonPressed() {
+    CrossPromotion* links = CrossPromotion::instance();
+    CrossPromotion::open(Options::isIPodIPhone() ? links->wexloPhoneStore : links->wexloTabletStore,
+                         "Wexlo's store page");
+}
+
+void Manager::moreGamesButtonPressed() {
+    CrossPromotion::open(CrossPromotion::instance()->moreGames, "the more-games page");
 }
 
 } // namespace ZGUI

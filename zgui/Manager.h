@@ -144,6 +144,18 @@ public:
     static double getPhysicalAreaSquareInches();
     static int getPixelsPerInch() { return pixelsPerInch; }
 
+    // Cross-promotion: whether the sequel's or Slurpa's application is
+    // installed, and the link buttons, which hand their link to the browser
+    // without waiting (links and package prefix from the settings file).
+    static bool gb2fullInstalled();
+    static bool slurpaInstalled();
+    static void gb2BuyButtonPressed();
+    static void gb2TrailerButtonPressed();
+    static void slurpaBuyButtonPressed();
+    // The phone or the tablet edition's page, by the device class.
+    static void buyWexloButtonPressed();
+    static void moreGamesButtonPressed();
+
     static double getDefaultBackR() { return defaultBackR; }
     static double getDefaultBackG() { return defaultBackG; }
     static double getDefaultBackB() { return defaultBackB; }
