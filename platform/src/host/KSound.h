@@ -30,6 +30,8 @@ public:
     float getVolume() const { return volume_; }
     // True while the last play is starting or playing.
     bool isPlaying() const;
+    // The path given to loadSample; "no name" before.
+    const std::string& getName() const { return name_; }
     // The engine's instance of the last play; kInvalidId when none.
     int getAudioId() const { return audioId_; }
 
