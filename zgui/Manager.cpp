@@ -1,5 +1,6 @@
 #include "Manager.h"
 
+#include "AnimationDefs.h"
 #include "Cheats.h"
 #include "CrossPromotion.h"
 #include "DEvent.h"
@@ -20,6 +21,7 @@
 #include "Pathnames.h"
 #include "Shapes.h"
 #include "SplashAds.h"
+#include "StringTable.h"
 #include "TextBox.h"
 #include "Timer.h"
 #include "Tooltip.h"
@@ -199,7 +201,9 @@ Manager::~Manager() {
     }
     MultiTouchTracker::deleteInstance();
     ImageMaps::deleteInstance();
+    AnimationDefs::deleteInstance();
     EggTimers::deleteInstance();
+    StringTable::deleteInstance();
     Shapes::deleteInstance();
     Input::deleteInstance();
     CrossPromotion::deleteInstance();

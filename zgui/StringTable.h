@@ -25,9 +25,6 @@ public:
                           const std::string& arg3 = "", const std::string& arg4 = "",
                           const std::string& arg5 = "") const;
 
-    // The number of keys read.
-    size_t size() const { return strings_.size(); }
-
 private:
     void read(const std::string& path);
 

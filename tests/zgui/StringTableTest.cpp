@@ -1,4 +1,5 @@
 #include "StringTable.h"
+#include "GameFolders.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -57,13 +58,12 @@ protected:
 
 TEST_F(StringTableTest, ASpreadsheetRoundTripsThroughTheReader) {
     ZGUI::StringTable table(write("strings.xml", kSpreadsheet));
-    EXPECT_EQ(table.size(), 9u); // the heading row and the row without key are not entries
     EXPECT_EQ(table.getString("greeting"), "Hello");
     EXPECT_EQ(table.getString("cafe"), "Caf\xC3\xA9 \nopen");
     EXPECT_EQ(table.getString("bold"), "A big goo");
     EXPECT_EQ(table.getString("late"), "second");
     EXPECT_EQ(table.getString("empty"), "");
-    EXPECT_EQ(table.getString("key"), "#####");
+    EXPECT_EQ(table.getString("key"), "#####"); // the heading row is not an entry
 }
 
 TEST_F(StringTableTest, PlaceholdersAreReplacedOnceEachInOrder) {
@@ -88,10 +88,20 @@ TEST_F(StringTableTest, PlaceholdersAreReplacedOnceEachInOrder) {
 
 TEST_F(StringTableTest, AMissingOrForeignFileLeavesEveryKeyMissing) {
     ZGUI::StringTable missing(folder + "/none.xml");
-    EXPECT_EQ(missing.size(), 0u);
     EXPECT_EQ(missing.getString("greeting"), "#####");
-    ZGUI::StringTable foreign(write("other.xml", "<imagemaps><Row/></imagemaps>"));
-    EXPECT_EQ(foreign.size(), 0u);
+    const char* foreignRows = "<imagemaps><Table><Row/><Row><Cell><Data>greeting</Data></Cell>"
+                              "<Cell><Data>Hi</Data></Cell></Row></Table></imagemaps>";
+    ZGUI::StringTable foreign(write("other.xml", foreignRows));
+    EXPECT_EQ(foreign.getString("greeting"), "#####");
+}
+
+TEST(StringTableInstance, TheGamesTableIsReadFromTheDataFolder) {
+    goo_test::GameFolders folders(100, 100);
+    folders.writeContent("host_assets/strings.xml", kSpreadsheet);
+    ZGUI::StringTable::deleteInstance();
+    EXPECT_EQ(ZGUI::StringTable::instance()->getString("two", "Ann", "Bob"), "Ann and Bob");
+    EXPECT_EQ(ZGUI::StringTable::instance(), ZGUI::StringTable::instance());
+    ZGUI::StringTable::deleteInstance();
 }
 
 } // namespace
