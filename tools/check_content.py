@@ -293,8 +293,9 @@ def scan_code(content):
         "maps": r'ImageMaps::get\s*\(\s*"([^"]+)"',
         "pairs": r'getPair\s*\(\s*"([^"]+)"',
     }
-    cell_setters = r'\b(?:setGraphic|setUpGraphics|setDownGraphics|setOverGraphics|setDisabledGraphics|' \
-                   r'setCellPairs)\s*\(([^;]*?)\)\s*;'
+    # The widgets' setters that take cell names: setGraphic, setUpGraphics, setCells, setCellPairs...
+    # (setLoadGraphic takes a picture file instead).
+    cell_setters = r'\b(?!setLoadGraphic)set\w*(?:Graphics?|Cells|CellPairs)\s*\(([^;]*?)\)\s*;'
     for path in code_files(content):
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
@@ -327,6 +328,8 @@ def listed_keys():
 
 def check_levels(content, report, maps, need_key):
     for path in sorted(glob.glob(os.path.join(content.levels, "*.xml"))):
+        if os.path.basename(path) == "medaltimes.xml":
+            continue
         root = parse(path, report, content)
         if root is None:
             continue
@@ -382,6 +385,7 @@ def check_pictures_current(content, report):
     if importlib.util.find_spec("PIL") is None:
         return
     from PIL import Image
+    sys.dont_write_bytecode = True  # leave no compiled files in the source tree
     spec = importlib.util.spec_from_file_location(
         "make_pictures", os.path.join(content.root, "tools", "make_pictures.py"))
     generator = importlib.util.module_from_spec(spec)

@@ -16,6 +16,7 @@ relies on.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # leave no compiled files in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from picture_kit import (Gradient, Layer, Palette, Sheet, inset, save_picture,  # noqa: E402
