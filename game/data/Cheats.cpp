@@ -2,6 +2,7 @@
 
 #include "DEvent.h"
 #include "HiddenWordListener.h"
+#include "SoundEffectSystem.h"
 
 #include <algorithm>
 
@@ -85,4 +86,16 @@ void Cheats::removeHiddenWordListener(HiddenWordListener* listener) {
 
 bool Cheats::allowLevelToCount() const {
     return !(superFast_ || goThroughWalls_ || invinsible_ || gravityWell_);
+}
+
+SoundEffect* Cheats::getPersonSound() const {
+    return SoundEffectSystem::instance()->getSoundEffect("scream");
+}
+
+SoundEffect* Cheats::getWomanSound() const {
+    return SoundEffectSystem::instance()->getSoundEffect("womanscream");
+}
+
+SoundEffect* Cheats::getCatSound() const {
+    return SoundEffectSystem::instance()->getSoundEffect("cat");
 }

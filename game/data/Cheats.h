@@ -7,6 +7,7 @@ namespace ZGUI {
 class DEvent;
 }
 class HiddenWordListener;
+class SoundEffect;
 
 // The cheat switches read by the goo's drawing, the sounds, the collisions and the steering, and
 // the detector of the hidden words typed on a keyboard. The switches are set by the cheats window;
@@ -71,6 +72,12 @@ public:
     void setInvinsible(bool on) { invinsible_ = on; }
     bool getGravityWell() const { return gravityWell_; }
     void setGravityWell(bool on) { gravityWell_ = on; }
+
+    // The replacement eaten sounds of personify ("scream", "womanscream") and felinify ("cat"), looked
+    // up in the sound-effect system at each call (so they never outlive it); none when unknown.
+    SoundEffect* getPersonSound() const;
+    SoundEffect* getWomanSound() const;
+    SoundEffect* getCatSound() const;
 
     // False while a switch that makes play easier is on (super fast, through walls, invincible,
     // gravity well): level results are then not recorded.

@@ -1,5 +1,6 @@
 #include "Profiles.h"
 
+#include "Log.h"
 #include "Pathnames.h"
 #include "XmlDocument.h"
 
@@ -44,9 +45,7 @@ std::string Profiles::filePath() {
 
 void Profiles::setDefaultToActive() {
     active_ = getDefaultName();
-    if (std::find(names_.begin(), names_.end(), active_) == names_.end()) {
-        names_.push_back(active_);
-    }
+    addProfile(active_);
 }
 
 void Profiles::readXML() {
@@ -60,9 +59,42 @@ void Profiles::readXML() {
     for (ZGUI::XmlElement profile = root.iterateChildren(kProfile); profile.isValid();
          profile = root.iterateChildren(kProfile)) {
         std::string name;
-        if (profile.queryStringAttribute("name", name) == 0) {
-            names_.push_back(name);
+        profile.queryStringAttribute("name", name);
+        // A nameless or repeated entry of a damaged file would be a player no dialog can tell apart.
+        if (!addProfile(name)) {
+            eng::logLine(eng::LogPriority::Warn, "Profiles",
+                         "profiles.xml: nameless or repeated player \"" + name + "\" left out");
         }
+    }
+    if (hasActiveProfile() && addProfile(active_)) {
+        eng::logLine(eng::LogPriority::Warn, "Profiles",
+                     "profiles.xml: the active player was not listed: added");
+    }
+}
+
+bool Profiles::addProfile(const std::string& name) {
+    if (name.empty() || profileExists(name)) {
+        return false;
+    }
+    names_.push_back(name);
+    return true;
+}
+
+bool Profiles::profileExists(const std::string& name) const {
+    return std::find(names_.begin(), names_.end(), name) != names_.end();
+}
+
+void Profiles::removeProfile(const std::string& name) {
+    names_.erase(std::remove(names_.begin(), names_.end(), name), names_.end());
+    if (active_ == name) {
+        active_.clear();
+    }
+}
+
+void Profiles::changePlayerName(const std::string& oldName, const std::string& newName) {
+    std::replace(names_.begin(), names_.end(), oldName, newName);
+    if (active_ == oldName) {
+        active_ = newName;
     }
 }
 
