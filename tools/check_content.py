@@ -116,9 +116,10 @@ def find_picture(folder, base):
 
 
 def check_image_maps(content, report):
-    """Returns the image-map names and the named cells of imagemaps.xml."""
+    """Returns the image maps of imagemaps.xml (name to its number of cells,
+    None when its picture could not be read) and the named cells."""
     path = os.path.join(content.graphics, "imagemaps.xml")
-    maps, pairs = set(), set()
+    maps, pairs = {}, set()
     if not os.path.isfile(path):
         report.add("missing %s" % content.rel(path))
         return maps, pairs
@@ -131,12 +132,14 @@ def check_image_maps(content, report):
         if not name or not filename:
             report.add("%s: an imagemap without name or filename" % where)
             continue
-        maps.add(name)
+        maps[name] = None
         pictures = check_map_pictures(content, report, name, filename, where)
         sizes = {picture_size(p) for p in pictures}
         for p in pictures:
             if picture_size(p) is None:
                 report.add("%s is not a readable PNG or JPEG picture" % content.rel(p))
+        if len(sizes) > 1 and None not in sizes:
+            report.add("the two art sets' pictures of image map \"%s\" differ in size" % name)
         if len(sizes) != 1 or None in sizes:
             continue
         width, height = sizes.pop()
@@ -144,7 +147,9 @@ def check_image_maps(content, report):
         if declared != (-1, -1) and declared != (width, height):
             report.add("%s is %dx%d but image map \"%s\" in %s says %dx%d"
                        % (content.rel(pictures[0]), width, height, name, where, *declared))
-        for number, cell in enumerate(cells_of(element, width, height)):
+        cells = cells_of(element, width, height)
+        maps[name] = len(cells)
+        for number, cell in enumerate(cells):
             x1, y1, x2, y2, cell_name = cell
             label = "\"%s\"" % cell_name if cell_name else "#%d" % number
             if not (0 <= x1 < x2 <= width and 0 <= y1 < y2 <= height):
@@ -326,6 +331,80 @@ def listed_keys():
     return keys
 
 
+def check_cell_number(report, maps, map_name, cell, what):
+    """A cell number must be one of the map's cells."""
+    count = maps.get(map_name)
+    if count is not None and not 0 <= cell < count:
+        report.add("%s names cell %d of image map \"%s\", which has %d cells" % (what, cell, map_name, count))
+
+
+def check_animations(content, report, maps):
+    """Returns the animation names of animationdefs.xml."""
+    path = os.path.join(content.graphics, "animationdefs.xml")
+    animations = set()
+    if not os.path.isfile(path):
+        return animations
+    root = parse(path, report, content)
+    if root is None:
+        return animations
+    where = content.rel(path)
+    for element in root.iter("animationdef"):
+        name = element.get("name")
+        if not name:
+            continue
+        animations.add(name)
+        for frame in element.iter("frame"):
+            map_name = frame.get("imagemap", "")
+            what = "%s: animation \"%s\"" % (where, name)
+            if map_name not in maps:
+                report.add("%s names the image map \"%s\", which is not in imagemaps.xml" % (what, map_name))
+            elif frame.get("cell", "0").lstrip("-").isdigit():
+                check_cell_number(report, maps, map_name, int(frame.get("cell", "0")), what)
+    return animations
+
+
+def check_chunked_pictures(content, report):
+    """Every description of a picture put together from chunks (an XML file
+    of the graphics folders whose root holds file elements with chunks):
+    its files exist and each chunk lies inside its file and the whole."""
+    known = ("imagemaps.xml", "animationdefs.xml", "entitydefs.xml", "tiledefs.xml")
+    for path in sorted(glob.glob(os.path.join(content.graphics, "**", "*.xml"), recursive=True)):
+        if os.path.basename(path) in known:
+            continue
+        root = parse(path, report, content)
+        files = [] if root is None else [f for f in root if f.tag == "file" and f.find("chunk") is not None]
+        if not files:
+            continue
+        where = content.rel(path)
+        try:
+            whole = (int(root.get("width")), int(root.get("height")))
+        except (TypeError, ValueError):
+            report.add("%s: a chunked picture without width and height" % where)
+            continue
+        for element in files:
+            name = element.get("name", "")
+            if not name or "/" in name or "\\" in name or name in (".", ".."):
+                report.add("%s: \"%s\" is no plain picture name of its folder" % (where, name))
+                continue
+            picture = find_picture(os.path.dirname(path), name)
+            if not picture:
+                report.missing("picture " + content.rel(os.path.join(os.path.dirname(path), name + ".png")),
+                               "(chunked picture %s)" % where)
+                continue
+            size = picture_size(picture)
+            for chunk in element.iter("chunk"):
+                try:
+                    x1, y1, x2, y2, dx, dy = (int(chunk.get(k)) for k in ("x1", "y1", "x2", "y2", "dx", "dy"))
+                except (TypeError, ValueError):
+                    report.add("%s: a chunk of %s lacks one of x1, y1, x2, y2, dx, dy" % (where, name))
+                    continue
+                inside_file = size and 0 <= x1 < x2 <= size[0] and 0 <= y1 < y2 <= size[1]
+                inside_whole = 0 <= dx and 0 <= dy and dx + x2 - x1 <= whole[0] and dy + y2 - y1 <= whole[1]
+                if not (inside_file and inside_whole):
+                    report.add("%s: the chunk (%d,%d)-(%d,%d) of %s at %d,%d lies outside its picture or the whole"
+                               % (where, x1, y1, x2, y2, content.rel(picture), dx, dy))
+
+
 def check_levels(content, report, maps, need_key):
     for path in sorted(glob.glob(os.path.join(content.levels, "*.xml"))):
         if os.path.basename(path) == "medaltimes.xml":
@@ -343,7 +422,7 @@ def check_levels(content, report, maps, need_key):
                 report.add("%s: the tip picture \"%s\" is no image map" % (where, tip.get("image")))
 
 
-def check_entity_defs(content, report, maps, effects, loops, need_key):
+def check_entity_defs(content, report, maps, animations, effects, loops, need_key):
     path = os.path.join(content.graphics, "full", "entitydefs.xml")
     if not os.path.isfile(path):
         return
@@ -359,6 +438,13 @@ def check_entity_defs(content, report, maps, effects, loops, need_key):
         if kind.get("imagemap") and kind.get("imagemap") not in maps:
             report.add("%s: kind \"%s\" names the image map \"%s\", which is not in imagemaps.xml"
                        % (where, name, kind.get("imagemap")))
+        elif kind.get("imagemap") and kind.get("imagemapcell", "0").lstrip("-").isdigit():
+            check_cell_number(report, maps, kind.get("imagemap"), int(kind.get("imagemapcell", "0")),
+                              "%s: kind \"%s\"" % (where, name))
+        for attr in ("animationdef", "moveslowanimation", "movefastanimation", "attackanimation"):
+            if kind.get(attr) and kind.get(attr) not in animations:
+                report.add("%s: kind \"%s\" names the animation \"%s\", which is not in animationdefs.xml"
+                           % (where, name, kind.get(attr)))
         for attr, known in (("eatensound", effects), ("attacksound", effects), ("damagesound", effects),
                             ("loopsound", loops), ("firstloopsound", loops)):
             if kind.get(attr) and kind.get(attr) not in known:
@@ -431,7 +517,9 @@ def main():
     for key, source in sorted(code["keys"].items()):
         need_key(key, source)
     check_levels(content, report, maps, need_key)
-    check_entity_defs(content, report, maps, effects, loops, need_key)
+    animations = check_animations(content, report, maps)
+    check_chunked_pictures(content, report)
+    check_entity_defs(content, report, maps, animations, effects, loops, need_key)
     check_code_names(content, report, code, maps, pairs)
     check_pictures_current(content, report)
 
