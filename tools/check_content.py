@@ -84,6 +84,14 @@ def parse(path, report, content):
         return None
 
 
+def int_attribute(element, name, default):
+    """An integer attribute; the default when it is missing or no integer."""
+    try:
+        return int(element.get(name, default))
+    except ValueError:
+        return default
+
+
 def picture_size(path):
     """Width and height of a PNG or JPEG file, or None when unreadable."""
     try:
@@ -116,8 +124,8 @@ def find_picture(folder, base):
 
 
 def check_image_maps(content, report):
-    """Returns the image maps of imagemaps.xml (name to its number of cells,
-    None when its picture could not be read) and the named cells."""
+    """Returns the image maps of imagemaps.xml (name to its number of cells)
+    and the named cells."""
     path = os.path.join(content.graphics, "imagemaps.xml")
     maps, pairs = {}, set()
     if not os.path.isfile(path):
@@ -132,7 +140,6 @@ def check_image_maps(content, report):
         if not name or not filename:
             report.add("%s: an imagemap without name or filename" % where)
             continue
-        maps[name] = None
         pictures = check_map_pictures(content, report, name, filename, where)
         sizes = {picture_size(p) for p in pictures}
         for p in pictures:
@@ -140,25 +147,23 @@ def check_image_maps(content, report):
                 report.add("%s is not a readable PNG or JPEG picture" % content.rel(p))
         if len(sizes) > 1 and None not in sizes:
             report.add("the two art sets' pictures of image map \"%s\" differ in size" % name)
-        if len(sizes) != 1 or None in sizes:
-            continue
-        width, height = sizes.pop()
-        declared = (int(element.get("width", -1)), int(element.get("height", -1)))
-        if declared != (-1, -1) and declared != (width, height):
+        actual = sizes.pop() if len(sizes) == 1 else None
+        declared = (int_attribute(element, "width", -1), int_attribute(element, "height", -1))
+        if actual and declared != (-1, -1) and declared != actual:
             report.add("%s is %dx%d but image map \"%s\" in %s says %dx%d"
-                       % (content.rel(pictures[0]), width, height, name, where, *declared))
-        cells = cells_of(element, width, height)
+                       % (content.rel(pictures[0]), *actual, name, where, *declared))
+        # Grids and full-picture cells are cut by the size the file gives, as the registry cuts them.
+        cells = cells_of(element, *(declared if declared != (-1, -1) else actual or declared))
         maps[name] = len(cells)
-        for number, cell in enumerate(cells):
-            x1, y1, x2, y2, cell_name = cell
-            label = "\"%s\"" % cell_name if cell_name else "#%d" % number
-            if not (0 <= x1 < x2 <= width and 0 <= y1 < y2 <= height):
-                report.add("cell %s of image map \"%s\" (%d,%d)-(%d,%d) lies outside %s (%dx%d)"
-                           % (label, name, x1, y1, x2, y2, content.rel(pictures[0]), width, height))
+        for number, (x1, y1, x2, y2, cell_name) in enumerate(cells):
             if cell_name:
                 if cell_name in pairs:
                     report.add("%s: the cell name \"%s\" is given twice" % (where, cell_name))
                 pairs.add(cell_name)
+            label = "\"%s\"" % cell_name if cell_name else "#%d" % number
+            if actual and not (0 <= x1 < x2 <= actual[0] and 0 <= y1 < y2 <= actual[1]):
+                report.add("cell %s of image map \"%s\" (%d,%d)-(%d,%d) lies outside %s (%dx%d)"
+                           % (label, name, x1, y1, x2, y2, content.rel(pictures[0]), *actual))
     return maps, pairs
 
 
@@ -191,7 +196,7 @@ def cells_of(element, width, height):
                 cw, ch = int(child.get("width")), int(child.get("height"))
             except (TypeError, ValueError):
                 continue
-            number = int(child.get("number", -1))
+            number = int_attribute(child, "number", -1)
             pitch = 2 if tag == "cellgridpadded" else 0
             edge = 1 if tag == "cellgridpadded" else 0
             cols = width // (cw + pitch) if cw + pitch > 0 else 0
