@@ -23,7 +23,6 @@ class Palette:
     OUTLINE_SOFT = (92, 108, 140, 255)
     SHADOW = (10, 20, 40, 110)
     WHITE = (255, 255, 255, 255)
-    GLOSS = (255, 255, 255, 120)
     BLUE_TOP = (110, 208, 255, 255)
     BLUE_BOTTOM = (28, 124, 214, 255)
     BLUE_RIM = (58, 152, 232, 255)
@@ -33,8 +32,7 @@ class Palette:
     GREEN_BOTTOM = (64, 170, 44, 255)
     GROOVE_TOP = (64, 74, 96, 255)
     GROOVE_BOTTOM = (128, 140, 164, 255)
-    PANEL = (227, 230, 240, 255)  # the fill of framed windows
-    PANEL_LINE = (150, 162, 190, 255)
+    PANEL_LINE = (150, 162, 190, 255)  # inner edge of frames, beside the windows' light fill
     BOX_TOP = (255, 255, 255, 255)
     BOX_BOTTOM = (214, 224, 240, 255)
     BOX_DOWN_TOP = (196, 224, 252, 255)
