@@ -34,8 +34,11 @@ void Renderer::render(RenderTarget& target, View& view) {
     // Taken out first: commands queued by a callback belong to the next frame.
     std::vector<RenderCommand> frame = std::move(pending_);
     pending_.clear();
-    std::stable_sort(frame.begin(), frame.end(),
-                     [](const RenderCommand& a, const RenderCommand& b) { return a.order < b.order; });
+    auto byOrder = [](const RenderCommand& a, const RenderCommand& b) { return a.order < b.order; };
+    // The game queues in order almost always; moving whole commands to sort is the costly part.
+    if (!std::is_sorted(frame.begin(), frame.end(), byOrder)) {
+        std::stable_sort(frame.begin(), frame.end(), byOrder);
+    }
     target.beginFrame(view);
     for (const RenderCommand& command : frame) {
         if (command.kind == RenderCommand::Kind::Custom) {
