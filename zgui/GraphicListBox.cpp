@@ -58,24 +58,13 @@ void GraphicListBox::setSelected(int i) {
     if (i < 0 || i >= getNumItems()) {
         i = -1;
     } else {
-        scrollIntoView(i);
+        scrollStepIntoView(i / columns);
     }
     if (i != selected) {
         selected = i;
         if (listener) {
             listener->itemSelected(this, i);
         }
-    }
-}
-
-void GraphicListBox::scrollIntoView(int index) {
-    const int row = index / columns;
-    const int visibleRows = std::max(1, pixHeight / itemHeight);
-    const int first = scrollY / itemHeight;
-    if (row < first) {
-        setScrollY(row * itemHeight);
-    } else if (row >= first + visibleRows) {
-        setScrollY((row - visibleRows + 1) * itemHeight);
     }
 }
 

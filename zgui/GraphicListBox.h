@@ -45,7 +45,6 @@ protected:
 
 private:
     void refreshContentHeight();
-    void scrollIntoView(int index);
 
     std::vector<std::unique_ptr<GraphicListBoxItem>> items;
     int columns = 1;

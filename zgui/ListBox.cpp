@@ -67,7 +67,7 @@ void ListBox::setSelected(int i) {
         i = selectionRequired && n > 0 ? std::max(0, std::min(i, n - 1)) : -1;
     }
     if (i >= 0) {
-        scrollIntoView(i);
+        scrollStepIntoView(i);
     }
     if (i != selected) {
         selected = i;
@@ -82,17 +82,6 @@ std::string ListBox::getSelectedString() const {
         return std::string();
     }
     return rows[size_t(selected)][0];
-}
-
-void ListBox::scrollIntoView(int row) {
-    const int h = getRowHeight();
-    const int visibleRows = std::max(1, pixHeight / h);
-    const int first = scrollY / h;
-    if (row < first) {
-        setScrollY(row * h);
-    } else if (row >= first + visibleRows) {
-        setScrollY((row - visibleRows + 1) * h);
-    }
 }
 
 void ListBox::updateSelf() {

@@ -53,7 +53,6 @@ private:
         int x, width, align;
     };
 
-    void scrollIntoView(int row);
     void refreshContentHeight();
 
     std::vector<Column> columns;

@@ -33,6 +33,16 @@ void Scrollable::scrollSteps(int steps) {
     setScrollY(scrollY + steps * scrollStep);
 }
 
+void Scrollable::scrollStepIntoView(int index) {
+    const int visibleSteps = std::max(1, pixHeight / scrollStep);
+    const int first = scrollY / scrollStep;
+    if (index < first) {
+        setScrollY(index * scrollStep);
+    } else if (index >= first + visibleSteps) {
+        setScrollY((index - visibleSteps + 1) * scrollStep);
+    }
+}
+
 void Scrollable::setScrollStep(int pixels) {
     scrollStep = std::max(1, pixels);
     setScrollY(scrollY);
