@@ -1,6 +1,7 @@
 #include "GameFolders.h"
 
 #include "FileSystem.h"
+#include "Fonts.h"
 #include "ImageMaps.h"
 #include "KCore.h"
 #include "KWindow.h"
@@ -35,6 +36,7 @@ GameFolders::~GameFolders() {
 }
 
 void GameFolders::deleteSingletons() {
+    ZGUI::Fonts::deleteInstance(); // read from the fonts folder
     ZGUI::ImageMaps::deleteInstance();
     Options::deleteInstance();
     ZGUI::Pathnames::deleteInstance();

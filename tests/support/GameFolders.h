@@ -9,7 +9,7 @@ namespace goo_test {
 
 // A first start of the game's data layer on a headless screen of the given size: a fresh temporary
 // content folder (and the director's own temporary writable folder), the platform window made (and known to the window manager), the
-// window manager's tablet flag set, and no folder, options or image-map singleton left from before
+// window manager's tablet flag set, and no folder, options, image-map or font singleton left from before
 // (nor after).
 class GameFolders {
 public:

@@ -1,10 +1,10 @@
 #include "GraphicButton.h"
+#include "BundledToolkit.h"
 #include "GameFolders.h"
 #include "TestPictures.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,11 +16,7 @@ namespace {
 
 constexpr int kScreen = 200;
 
-// Where a command's vertices lie, in window pixels, and the colour of its first vertex.
-struct Drawn {
-    float left, top, right, bottom;
-    int r, g, b, a;
-};
+using Drawn = goo_test::QueuedQuad;
 
 // A 64 x 16 white picture with four named 16 x 16 cells, and a 40 x 30 picture to load.
 class GraphicButtonTest : public ::testing::Test {
@@ -46,22 +42,7 @@ protected:
         size_t before = folders.drawing().pendingTriangles().size();
         button.update();
         button.draw();
-        std::vector<Drawn> out;
-        auto triangles = folders.drawing().pendingTriangles();
-        for (size_t i = before; i < triangles.size(); ++i) {
-            Drawn d{1e9f, 1e9f, -1e9f, -1e9f, 0, 0, 0, 0};
-            for (size_t v = 0; v < triangles[i]->vertices.size(); ++v) {
-                goo_test::WindowPoint p = goo_test::windowPoint(*triangles[i], v, float(kScreen));
-                d.left = std::min(d.left, p.x);
-                d.top = std::min(d.top, p.y);
-                d.right = std::max(d.right, p.x);
-                d.bottom = std::max(d.bottom, p.y);
-            }
-            const eng::Vertex& first = triangles[i]->vertices[0];
-            d.r = first.r, d.g = first.g, d.b = first.b, d.a = first.a;
-            out.push_back(d);
-        }
-        return out;
+        return goo_test::queuedQuads(folders.drawing(), before, float(kScreen));
     }
 
     goo_test::GameFolders folders;
