@@ -2,6 +2,7 @@
 // its records and the toolkit's events, into the input state, the touch
 // tracker and the windows.
 #include "DEvent.h"
+#include "Device.h"
 #include "Events.h"
 #include "GameApplication.h"
 #include "HeadlessDirector.h"
@@ -26,9 +27,10 @@
 namespace {
 
 // A phone screen whose logical size (from the options) is its pixel size, so
-// engine and window coordinates agree.
+// engine and window coordinates agree; at this density it is a phone's.
 constexpr int kWidth = 1138;
 constexpr int kHeight = 640;
+constexpr double kPhonePpi = 320;
 
 // What a window was told, in a form that compares in one line.
 struct Seen {
@@ -96,6 +98,7 @@ class InputPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
         KMiscTools::cleanup();
+        director->device().setPixelsPerInch(kPhonePpi);
         ASSERT_TRUE(application.launched());
         probe = std::make_unique<Probe>(*director);
         probe->setActive(true); // events go to active windows only

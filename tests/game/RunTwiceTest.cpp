@@ -1,35 +1,16 @@
+#include "ChildProcess.h"
 #include "TestPaths.h"
 #include "XmlDocument.h"
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <string>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
 // Runs the built `goo` headless for a few frames with that preferences folder; its exit status.
 int runGoo(const std::string& prefs) {
-    std::vector<std::string> args = {GOO_RUNNER, "--headless", "--frames", "5", "--prefs", prefs};
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, GOO_RUNNER, nullptr, nullptr, argv.data(), environ) != 0) {
-        return -1;
-    }
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
+    return goo_test::runChild({GOO_RUNNER, "--headless", "--frames", "5", "--prefs", prefs}, 60);
 }
 
 // The saved start count; empty when there is no readable options file.
