@@ -1,16 +1,24 @@
 #include "ToolkitHarness.h"
 
 #include "Cheats.h"
+#include "FileSystem.h"
+#include "HeadlessBackend.h"
+#include "Image.h"
+#include "KGraphicHost.h"
 #include "KMiscTools.h"
 #include "Manager.h"
 #include "NewMusicSystem.h"
 #include "Options.h"
 #include "SplashAds.h"
+#include "View.h"
 
 namespace goo_test {
 
-ToolkitHarness::ToolkitHarness(int width, int height)
+ToolkitHarness::ToolkitHarness(int width, int height, const std::string& contentFolder)
     : director(width, height), savedTablet_(ZGUI::Manager::isIPad) {
+    if (!contentFolder.empty()) {
+        director->files().setContentPath(contentFolder);
+    }
     ZGUI::Manager::isIPad = true;
     KMiscTools::cleanup();
     KMiscTools::initMiscTools();
@@ -36,6 +44,30 @@ ZGUI::Window* ToolkitHarness::root() {
 void ToolkitHarness::update(double seconds) {
     KMiscTools::incrementMillisecondsBySeconds(seconds);
     manager_->update();
+}
+
+eng::SoftwareRasteriser& ToolkitHarness::rasteriser() {
+    return static_cast<eng::HeadlessBackend&>(director->backend()).rasteriser();
+}
+
+void ToolkitHarness::drawFrame() {
+    // The frame start the frame driver makes, then the draw and the render.
+    KGraphicHost::hostRenderer = &director->renderer();
+    KGraphicHost::resetHostTrianglesPools();
+    KGraphicHost::resetHostCommandClipPools();
+    manager_->draw();
+    rasteriser().setCapturing(true);
+    director->renderer().render(rasteriser(), *director->view());
+}
+
+bool ToolkitHarness::saveFrame(const std::string& path) {
+    const eng::SoftwareRasteriser& r = rasteriser();
+    return eng::writePng(path, r.width(), r.height(), r.pixels());
+}
+
+const uint8_t* ToolkitHarness::pixel(int x, int y) {
+    const eng::SoftwareRasteriser& r = rasteriser();
+    return &r.pixels()[(size_t(y) * size_t(r.width()) + size_t(x)) * 4];
 }
 
 } // namespace goo_test
