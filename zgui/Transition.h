@@ -58,13 +58,15 @@ public:
     // Called by Window::setTransition: stores the window (not owned) and, when
     // it is given, shows it and puts it where the effect starts.
     void setWindow(Window* w);
-    // Advances the effect by one frame (the frame timer's delta).
+    // Advances the effect by one frame (the frame timer's delta). Slides need
+    // the window manager, whose root window gives the screen's edges.
     void update();
     // Draws the colour overlay over the window's parent (codes 5 and 6).
     void drawOnTop();
     // Called by the window once done: hidden after an out transition, shown otherwise.
     void finish();
-    // Turning done on from off hands the next transition over.
+    // Turning done on from off hands the next transition over (kept, and
+    // deleted with this one, while there is no window manager to take it).
     void setDone(bool flag);
 
 private:

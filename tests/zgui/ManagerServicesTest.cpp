@@ -141,6 +141,16 @@ TEST_F(ManagerServicesTest, DragsOnlyWhileTheRootHoldsThePress) {
     toolkit.manager()->removeWindow(&probe);
 }
 
+TEST_F(ManagerServicesTest, TheBackgroundFillLastsOneFrame) {
+    toolkit.update();
+    toolkit.manager()->setFillBack(0, 0, 1);
+    toolkit.drawFrame();
+    EXPECT_EQ(toolkit.pixel(500, 400)[2], 255);
+    toolkit.update();
+    toolkit.drawFrame();
+    EXPECT_EQ(toolkit.pixel(500, 400)[2], 0);
+}
+
 TEST_F(ManagerServicesTest, RunLoopsUntilThePlatformWindowQuits) {
     PointerProbe probe;
     probe.setName("gamewindow");

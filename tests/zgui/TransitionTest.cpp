@@ -178,6 +178,25 @@ TEST_F(TransitionTest, OpacityInStartsTransparent) {
     EXPECT_DOUBLE_EQ(window.getOpacity(), 0.2);
 }
 
+TEST_F(TransitionTest, ColourFadesCoverTheParentWithTheColour) {
+    struct Case {
+        int type;
+        int red; // over the black screen, half-way through
+    };
+    for (const Case& c : {Case{5, 127}, Case{6, 127}, Case{3, 0}}) {
+        Transition* t = make(c.type, 1.0);
+        t->setColour(1, 0, 0);
+        window.setTransition(t);
+        step(0.5);
+        toolkit.drawFrame();
+        // Far from the window itself: the overlay fills the whole parent, the root.
+        const uint8_t* corner = toolkit.pixel(1000, 10);
+        EXPECT_NEAR(corner[0], c.red, 1) << c.type;
+        EXPECT_EQ(corner[1], 0) << c.type;
+    }
+    window.setTransition(nullptr);
+}
+
 TEST_F(TransitionTest, FadeToBlackThenTheNextScreenFadesInTheNextFrame) {
     Window next;
     next.setVisible(false);
