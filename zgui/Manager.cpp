@@ -57,6 +57,10 @@ bool Manager::isIPodIPhone35 = true;
 double Manager::defaultBackR = 0;
 double Manager::defaultBackG = 0;
 double Manager::defaultBackB = 0;
+double Manager::defaultOverlayR = 0;
+double Manager::defaultOverlayG = 0;
+double Manager::defaultOverlayB = 0;
+bool Manager::slowDevice = false;
 
 namespace {
 

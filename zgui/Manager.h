@@ -175,6 +175,10 @@ public:
     // Device class, set by the start-up before anything asks for folders or options.
     static bool isIPad, isIPodIPhone40orAbove, isIPodIPhone35;
     static double defaultBackR, defaultBackG, defaultBackB;
+    // The shade of the dialogs' whole-screen overlays; nothing writes it, so black.
+    static double defaultOverlayR, defaultOverlayG, defaultOverlayB;
+    // Set by the start-up on slow devices, which then spare some particles.
+    static bool slowDevice;
 
 private:
     Manager();
