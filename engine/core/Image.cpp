@@ -83,12 +83,12 @@ bool pngFormat(const uint8_t* data, size_t size, PixelFormat& format) {
     }
 }
 
-// A JPEG is grey when its frame header has one component.
-bool jpegFormat(const uint8_t* data, size_t size, PixelFormat& format) {
+// The JPEG's frame header (at its marker's 0xff), or none when image data or the end comes first.
+const uint8_t* jpegFrameHeader(const uint8_t* data, size_t size) {
     size_t at = 2;
     while (at + 4 <= size) {
         if (data[at] != 0xff) {
-            return false;
+            return nullptr;
         }
         uint8_t marker = data[at + 1];
         if (marker == 0xff) {
@@ -99,18 +99,24 @@ bool jpegFormat(const uint8_t* data, size_t size, PixelFormat& format) {
         bool frameHeader =
             marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frameHeader) {
-            if (at + 9 >= size) {
-                return false;
-            }
-            format = data[at + 9] == 1 ? PixelFormat::Grey8 : PixelFormat::RGB8;
-            return true;
+            return at + 9 < size ? data + at : nullptr;
         }
         if (marker == 0xda || length < 2) {
-            return false; // image data before any frame header
+            return nullptr; // image data before any frame header
         }
         at += 2 + length;
     }
-    return false;
+    return nullptr;
+}
+
+// A JPEG is grey when its frame header has one component.
+bool jpegFormat(const uint8_t* data, size_t size, PixelFormat& format) {
+    const uint8_t* header = jpegFrameHeader(data, size);
+    if (!header) {
+        return false;
+    }
+    format = header[9] == 1 ? PixelFormat::Grey8 : PixelFormat::RGB8;
+    return true;
 }
 
 // Packs RGBA8 pixels into `format`.
@@ -225,6 +231,41 @@ Image Image::toRgba() const {
         }
     }
     return result;
+}
+
+bool readImageSize(const uint8_t* data, size_t size, int& width, int& height) {
+    if (!data) {
+        return false;
+    }
+    uint32_t w = 0;
+    uint32_t h = 0;
+    switch (containerOf(data, size)) {
+    case Container::Png:
+        // IHDR is the first chunk: length, type, width, height.
+        if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) {
+            return false;
+        }
+        w = readBigEndian32(data + 16);
+        h = readBigEndian32(data + 20);
+        break;
+    case Container::Jpeg: {
+        const uint8_t* header = jpegFrameHeader(data, size);
+        if (!header) {
+            return false;
+        }
+        h = (uint32_t(header[5]) << 8) | header[6];
+        w = (uint32_t(header[7]) << 8) | header[8];
+        break;
+    }
+    case Container::Unknown:
+        return false;
+    }
+    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) {
+        return false;
+    }
+    width = int(w);
+    height = int(h);
+    return true;
 }
 
 bool decodeImageMemory(const uint8_t* data, size_t size, Image& out) {

@@ -31,6 +31,11 @@ bool decodeImageFile(const std::string& path, Image& out);
 // Decodes a PNG or JPEG held in memory; false when it is not a picture.
 bool decodeImageMemory(const uint8_t* data, size_t size, Image& out);
 
+// The width and height that a PNG or JPEG held in memory declares in its header, read without
+// decoding it (so that a caller can refuse a huge picture before any pixel is allocated). False
+// when it is neither, or declares no size.
+bool readImageSize(const uint8_t* data, size_t size, int& width, int& height);
+
 // Writes RGBA8 pixels (rows top first) as a PNG file; false on failure.
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
