@@ -1,5 +1,14 @@
 #include "SplashAds.h"
 
+#include "GameSettings.h"
+#include "HttpRequest.h"
+#include "KCore.h"
+#include "KGraphic.h"
+#include "Options.h"
+#include "Pathnames.h"
+#include "SplashIndex.h"
+#include "SplashPicture.h"
+
 namespace ZGUI {
 
 SplashAds* SplashAds::pinstance_ = nullptr;
@@ -14,6 +23,118 @@ SplashAds* SplashAds::instance() {
 void SplashAds::deleteInstance() {
     delete pinstance_;
     pinstance_ = nullptr;
+}
+
+SplashAds::SplashAds()
+    : target_(Options::isIPad()), serverBase_(GameSettings::instance()->getSplashServer()),
+      recordPath_(Pathnames::instance()->getPreferences() + "splashads.xml"),
+      indexMaxBytes_(GameSettings::instance()->getSplashIndexMaxBytes()),
+      pictureMaxBytes_(GameSettings::instance()->getSplashPictureMaxBytes()),
+      pictureMaxSide_(GameSettings::instance()->getSplashPictureMaxSide()) {
+    readXML();
+    // No address: nothing is ever requested.
+    if (Options::instance()->getRunNumber() >= 2 && !serverBase_.empty()) {
+        startLoad();
+    }
+}
+
+SplashAds::~SplashAds() = default;
+
+const SplashButton* SplashAds::getButton(int i) const {
+    return i >= 0 && i < getNumButtons() ? &buttons_[size_t(i)] : nullptr;
+}
+
+void SplashAds::readXML() {
+    records_.readXML(recordPath_);
+}
+
+void SplashAds::writeXML() {
+    records_.writeXML(recordPath_);
+}
+
+void SplashAds::startLoad() {
+    request_ = std::make_unique<HttpRequest>();
+    request_->setMaxBodyBytes(indexMaxBytes_);
+    request_->submitGet(serverBase_ + infoFile_, HttpRequest::MODE_STRING);
+    state_ = SPLASH_LOADING_INFO;
+}
+
+void SplashAds::parseInfoXML(const std::string& text) {
+    SplashChoice choice = SplashIndex::parseInfoXML(text, indexMaxBytes_, target_, records_);
+    request_.reset();
+    if (choice.chosen) {
+        buttons_ = std::move(choice.buttons);
+        imageLink_ = choice.imageLink;
+        chosenName_ = choice.name;
+        request_ = std::make_unique<HttpRequest>();
+        request_->setMaxBodyBytes(pictureMaxBytes_);
+        request_->submitGet(serverBase_ + imageLink_, HttpRequest::MODE_BYTES);
+        state_ = SPLASH_LOADING_IMAGE;
+    } else {
+        state_ = SPLASH_NOTHING;
+    }
+    if (choice.parsed) {
+        records_.keepOnly(choice.listed);
+    }
+    messageNotShowing(choice.notShown);
+}
+
+void SplashAds::messageNotShowing(const std::vector<std::string>& names) {
+    records_.messageNotShowing(names);
+    writeXML();
+}
+
+void SplashAds::update() {
+    if (state_ != SPLASH_LOADING_INFO && state_ != SPLASH_LOADING_IMAGE) {
+        return;
+    }
+    request_->update();
+    const int status = request_->getStatus();
+    if (status == HttpRequest::STATUS_FAILED) {
+        request_.reset();
+        state_ = SPLASH_FAILED;
+        return;
+    }
+    if (status != HttpRequest::STATUS_DONE) {
+        return;
+    }
+    if (state_ == SPLASH_LOADING_INFO) {
+        parseInfoXML(request_->getContentsString());
+    } else {
+        makeImage();
+    }
+}
+
+void SplashAds::makeImage() {
+    int length = 0;
+    std::unique_ptr<unsigned char[]> bytes = request_->getContentsDataAndOwnership(length);
+    request_.reset();
+    std::vector<unsigned int> pixels;
+    int width = 0;
+    int height = 0;
+    state_ = SPLASH_FAILED;
+    if (!SplashPicture::decode(bytes.get(), size_t(length), pictureMaxSide_, pixels, width, height)) {
+        return;
+    }
+    std::unique_ptr<KGraphic> image(KCore::createKGraphic());
+    if (!image || !image->makePictureFromArray(pixels.data(), width, height, true, true, false, nullptr)) {
+        KCore::logMessage("splash picture could not be made");
+        return;
+    }
+    image->setTextureQuality(true);
+    splashImage_ = std::move(image);
+    state_ = SPLASH_READY;
+}
+
+void SplashAds::messageShowing() {
+    state_ = SPLASH_SHOWING;
+    records_.messageShowing(chosenName_);
+    writeXML();
+}
+
+void SplashAds::deleteImage() {
+    splashImage_.reset();
+    state_ = SPLASH_NOTHING;
 }
 
 } // namespace ZGUI

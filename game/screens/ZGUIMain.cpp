@@ -2,6 +2,7 @@
 
 #include "Cheats.h"
 #include "Director.h"
+#include "GameSettings.h"
 #include "GameWindow.h"
 #include "IOSGameController.h"
 #include "Input.h"
@@ -75,6 +76,7 @@ void ZGUIinit() {
     // The options' defaults read the platform window's size, so it comes first.
     ZGUI::Manager::createKWindow();
     Options* options = Options::instance();
+    GameSettings::instance()->applyHttpSettings(eng::Director::instance()->http());
     ZGUI::SplashAds::instance();
     ZGUI::Manager* manager = ZGUI::Manager::instance();
     LevelProgress::instance();
@@ -108,6 +110,7 @@ void ZGUIfinish() {
     NewMusicSystem::deleteInstance();
     SoundEffectSystem::deleteInstance();
     ZGUI::SplashAds::deleteInstance();
+    GameSettings::deleteInstance();
     ZGUI::Manager::deleteInstance();
 }
 

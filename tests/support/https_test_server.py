@@ -9,9 +9,9 @@ Paths:
   /hello            200 with the body "hello goo"
   /bytes/N          200 with N bytes of "x", sent without a length (the
                     connection closes after them), in small pieces
-  /slow/MS          waits MS milliseconds, then answers as /hello
+  /slow/MS[/...]    waits MS milliseconds, then answers as /hello
   /redirect/PATH    302 to https://127.0.0.1:PORT/PATH
-  /redirect-http    302 to http://127.0.0.1:PORT/hello
+  /redirect-http[/...]  302 to http://127.0.0.1:PORT/hello
   /files/NAME       200 with the file FOLDER/NAME (NAME of letters, digits,
                     "_", "-", "." and "/", no ".." part), else 404
   anything else     404 with the body "not here"
@@ -72,11 +72,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(b"x" * piece)
                 count -= piece
         elif path.startswith("/slow/"):
-            time.sleep(int(path[len("/slow/"):]) / 1000.0)
+            time.sleep(int(path[len("/slow/"):].split("/")[0]) / 1000.0)
             self.answer(200, b"hello goo")
         elif path.startswith("/redirect/"):
             self.redirect("https://127.0.0.1:%d/%s" % (port, path[len("/redirect/"):]))
-        elif path == "/redirect-http":
+        elif path == "/redirect-http" or path.startswith("/redirect-http/"):
             self.redirect("http://127.0.0.1:%d/hello" % port)
         elif path.startswith("/files/") and self.server.folder:
             self.send_file(path[len("/files/"):])
