@@ -62,6 +62,10 @@ public:
     // Stops taking events and ends the platform window.
     void exit();
     bool isExiting() const { return exiting; }
+    // Whether a player of the platform's player service is signed in; the sign-in callbacks set
+    // it (nothing signs in on this platform, so it stays false).
+    void setGameCenterAuthenticated(bool signedIn) { gameCenterAuthenticated = signedIn; }
+    bool getGameCenterAuthenticated() const { return gameCenterAuthenticated; }
     // Blocking loop for hosts without a frame driver: events, update, draw and
     // flip until the platform window quits; returns at once without one.
     void run();
@@ -205,6 +209,7 @@ private:
     bool fillBack = false;
     double fillR = 0, fillG = 0, fillB = 0;
     bool exiting = false;
+    bool gameCenterAuthenticated = false;
     bool gameUpdatedThisFrame = false, gameUpdatedLastFrame = false;
     double idleSeconds = 0;
     bool idleTimerDisabled = false;

@@ -2,6 +2,7 @@
 
 #include "Cheats.h"
 #include "Director.h"
+#include "GameCenterProfileMapper.h"
 #include "GameSettings.h"
 #include "GameWindow.h"
 #include "IOSGameController.h"
@@ -101,6 +102,7 @@ void ZGUIfinish() {
     // The screens go first: what they hold still refers to the singletons.
     deleteScreen(gameWindow);
 
+    GameCenterProfileMapper::deleteInstance();
     Profiles::deleteInstance();
     IOSGameController::deleteInstance();
     Options::deleteInstance();

@@ -1,0 +1,137 @@
+#include "GameCenterProfileMapper.h"
+
+#include "FileSystem.h"
+#include "Log.h"
+#include "Pathnames.h"
+#include "SafeFileWriter.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+const char* const kTag = "GameCenterProfileMapper";
+const char* const kFileName = "gctoprof.bin";
+// A map of a few players is a few hundred bytes: anything this large is not ours.
+const size_t kMaxFileBytes = 1024 * 1024;
+
+void putLength(std::string& out, size_t length) {
+    out += char(length & 0xff);
+    out += char((length >> 8) & 0xff);
+}
+
+// Reads one length-prefixed field at `at` of at most `longest` bytes (and at least one); false
+// when it is cut short or its length is out of range.
+bool takeField(const std::vector<uint8_t>& bytes, size_t& at, size_t longest, std::string& field) {
+    if (bytes.size() - at < 2) {
+        return false;
+    }
+    const size_t length = size_t(bytes[at]) | (size_t(bytes[at + 1]) << 8);
+    at += 2;
+    if (length == 0 || length > longest || bytes.size() - at < length) {
+        return false;
+    }
+    field.assign(bytes.begin() + long(at), bytes.begin() + long(at + length));
+    at += length;
+    return true;
+}
+
+} // namespace
+
+GameCenterProfileMapper* GameCenterProfileMapper::pinstance_ = nullptr;
+
+GameCenterProfileMapper* GameCenterProfileMapper::instance() {
+    if (!pinstance_) {
+        pinstance_ = new GameCenterProfileMapper();
+    }
+    return pinstance_;
+}
+
+void GameCenterProfileMapper::deleteInstance() {
+    delete pinstance_;
+    pinstance_ = nullptr;
+}
+
+GameCenterProfileMapper::GameCenterProfileMapper()
+    : path_(ZGUI::Pathnames::instance()->getPreferences() + kFileName) {
+    readFile();
+}
+
+void GameCenterProfileMapper::readFile() {
+    eng::FileSystem files;
+    const int64_t size = files.fileSize(path_);
+    if (size < 0) {
+        return;
+    }
+    std::vector<uint8_t> bytes;
+    if (size_t(size) > kMaxFileBytes || !files.readFile(path_, bytes)) {
+        eng::logLine(eng::LogPriority::Warn, kTag,
+                     std::string(kFileName) + " cannot be read; it is kept aside");
+        ZGUI::SafeFileWriter::setBroken(path_, true);
+        return;
+    }
+    size_t at = 0;
+    while (at < bytes.size()) {
+        std::string id;
+        std::string name;
+        if (!takeField(bytes, at, kMaxIdBytes, id) || !takeField(bytes, at, kMaxNameBytes, name)) {
+            eng::logLine(eng::LogPriority::Warn, kTag,
+                         std::string(kFileName) + " is broken after " + std::to_string(players_.size()) +
+                             " records; it is kept aside");
+            ZGUI::SafeFileWriter::setBroken(path_, true);
+            return;
+        }
+        if (convertPlayerIDtoProfileName(id).empty()) {
+            players_.emplace_back(id, name);
+        }
+    }
+}
+
+bool GameCenterProfileMapper::writeFile() const {
+    std::string bytes;
+    for (const auto& player : players_) {
+        putLength(bytes, player.first.size());
+        bytes += player.first;
+        putLength(bytes, player.second.size());
+        bytes += player.second;
+    }
+    return ZGUI::SafeFileWriter::write(path_, bytes);
+}
+
+std::string GameCenterProfileMapper::convertPlayerIDtoProfileName(const std::string& playerID) const {
+    auto found = std::find_if(players_.begin(), players_.end(),
+                              [&](const auto& player) { return player.first == playerID; });
+    return found == players_.end() ? std::string() : found->second;
+}
+
+bool GameCenterProfileMapper::nameTaken(const std::string& name) const {
+    return std::any_of(players_.begin(), players_.end(),
+                       [&](const auto& player) { return player.second == name; });
+}
+
+std::string GameCenterProfileMapper::freeNameFor(const std::string& playerID) const {
+    std::string base;
+    for (char c : playerID) {
+        if (c >= ' ' && c <= '~' && base.size() < kMaxNameBytes) {
+            base += c;
+        }
+    }
+    if (base.empty()) {
+        base = "Player";
+    }
+    std::string name = base;
+    for (int number = 2; nameTaken(name); ++number) {
+        const std::string suffix = " " + std::to_string(number);
+        name = base.substr(0, kMaxNameBytes - suffix.size()) + suffix;
+    }
+    return name;
+}
+
+void GameCenterProfileMapper::addPlayerID(const std::string& playerID) {
+    if (playerID.empty() || playerID.size() > kMaxIdBytes ||
+        !convertPlayerIDtoProfileName(playerID).empty()) {
+        return;
+    }
+    players_.emplace_back(playerID, freeNameFor(playerID));
+    writeFile();
+}

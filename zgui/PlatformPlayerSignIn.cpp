@@ -1,0 +1,48 @@
+#include "PlatformPlayerSignIn.h"
+
+#include "GameCenterProfileMapper.h"
+#include "LevelProgress.h"
+#include "Log.h"
+#include "Manager.h"
+#include "Profiles.h"
+
+void setActiveAndSave() {
+    LevelProgress* progress = LevelProgress::instance();
+    progress->setActiveProfile();
+    progress->writeXML();
+    Profiles::instance()->writeXML();
+}
+
+void localPlayerAuthenticatedCallback(const std::string& playerID) {
+    ZGUI::Manager::instance()->setGameCenterAuthenticated(true);
+    GameCenterProfileMapper* mapper = GameCenterProfileMapper::instance();
+    mapper->addPlayerID(playerID);
+    const std::string profile = mapper->convertPlayerIDtoProfileName(playerID);
+    if (profile.empty()) {
+        // An identifier the map does not take: the player keeps playing as whoever is active.
+        eng::logLine(eng::LogPriority::Warn, "PlatformPlayerSignIn",
+                     "a signed-in player could not be mapped");
+        return;
+    }
+
+    Profiles* profiles = Profiles::instance();
+    const std::string defaultName = Profiles::getDefaultName();
+    if (profiles->getNumProfiles() == 1 && profiles->getProfiles().front() == defaultName) {
+        // A fresh install: the progress made so far stays with the player.
+        profiles->changePlayerName(defaultName, profile);
+        LevelProgress::instance()->changePlayerName(defaultName, profile);
+        profiles->setActiveProfile(profile);
+        setActiveAndSave();
+    }
+    const bool added = !profiles->profileExists(profile) && profiles->addProfile(profile);
+    if (profiles->getActiveProfile() != profile) {
+        profiles->setActiveProfile(profile);
+        setActiveAndSave();
+    } else if (added) {
+        setActiveAndSave();
+    }
+}
+
+void localPlayerFailedAuthenticated() {
+    ZGUI::Manager::instance()->setGameCenterAuthenticated(false);
+}
