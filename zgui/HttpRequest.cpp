@@ -35,7 +35,6 @@ void HttpRequest::cancelPending() {
 void HttpRequest::submitGet(const std::string& url, int mode) {
     cancelPending();
     mode_ = mode;
-    submitted_ = 1;
     if (mode != MODE_STRING && mode != MODE_BYTES) {
         // Nothing could take such a body: fail now instead of loading for ever.
         fail("unknown body mode " + std::to_string(mode));
@@ -58,7 +57,6 @@ void HttpRequest::submitGet(const std::string& url, int mode) {
 
 void HttpRequest::submitPost(const std::string&, const std::string&, int mode) {
     mode_ = mode;
-    submitted_ = 1;
 }
 
 int HttpRequest::getStatus() const {

@@ -56,7 +56,6 @@ private:
     std::string stringBody_;
     int byteLength_ = 0;
     std::unique_ptr<unsigned char[]> byteBody_;
-    int submitted_ = 0;
     int mode_ = MODE_STRING;
     size_t maxBodyBytes_ = 0;
     eng::HttpClient* client_ = nullptr; // the client of the request loading; not owned
