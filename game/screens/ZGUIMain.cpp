@@ -77,7 +77,9 @@ void ZGUIinit() {
     // The options' defaults read the platform window's size, so it comes first.
     ZGUI::Manager::createKWindow();
     Options* options = Options::instance();
-    GameSettings::instance()->applyHttpSettings(eng::Director::instance()->http());
+    if (eng::Director* director = eng::Director::instance()) {
+        GameSettings::instance()->applyHttpSettings(director->http());
+    }
     ZGUI::SplashAds::instance();
     ZGUI::Manager* manager = ZGUI::Manager::instance();
     LevelProgress::instance();
