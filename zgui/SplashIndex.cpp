@@ -20,17 +20,11 @@ std::string stringAttribute(const XmlElement& element, const char* name) {
     return value;
 }
 
-// The first child of that name; invalid when there is none.
-XmlElement firstChild(XmlElement element, const char* name) {
-    element.resetIterateChildren();
-    return element.iterateChildren(name);
-}
-
 // Whether the splash's conditions let it be considered on this target.
 bool isIncluded(const XmlElement& splash, const SplashTarget& target) {
-    const XmlElement onlyWhen = firstChild(splash, "showonlywhen");
+    const XmlElement onlyWhen = splash.firstChild("showonlywhen");
     const bool allowed = !onlyWhen.isValid() || target.allIncluded(onlyWhen, true);
-    const XmlElement dontWhen = firstChild(splash, "dontshowwhen");
+    const XmlElement dontWhen = splash.firstChild("dontshowwhen");
     if (!dontWhen.isValid()) {
         return allowed;
     }
@@ -58,7 +52,7 @@ SplashButton readButton(const XmlElement& element) {
 
 std::vector<SplashButton> readButtons(const XmlElement& splash) {
     std::vector<SplashButton> buttons;
-    XmlElement list = firstChild(splash, "buttons");
+    XmlElement list = splash.firstChild("buttons");
     if (!list.isValid()) {
         return buttons;
     }

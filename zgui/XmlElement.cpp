@@ -89,6 +89,10 @@ XmlElement XmlElement::iterateChildren(const std::string& name) {
     return nextChild(name.c_str());
 }
 
+XmlElement XmlElement::firstChild(const std::string& name) const {
+    return XmlElement(element_ ? element_->FirstChildElement(name.c_str()) : nullptr);
+}
+
 int XmlElement::queryIntAttribute(const std::string& name, int& value) const {
     const char* text = element_ ? element_->Attribute(name.c_str()) : nullptr;
     return text && parseLeadingInt(text, value) ? 0 : 1;

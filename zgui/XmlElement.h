@@ -37,6 +37,8 @@ public:
     XmlElement iterateChildren();
     // The same, only children with that tag name.
     XmlElement iterateChildren(const std::string& name);
+    // The first child with that tag name, leaving the iteration where it is; invalid when none.
+    XmlElement firstChild(const std::string& name) const;
 
     // 0 and the value when the attribute exists and starts with a number ("12abc" reads 12);
     // else 1, output unchanged.

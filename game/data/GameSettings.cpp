@@ -16,12 +16,6 @@ const char* const kTag = "GameSettings";
 // No picture the drawing layer takes is larger.
 const int kLargestPictureSide = 16384;
 
-// The first child of that name; invalid when there is none.
-ZGUI::XmlElement firstChild(ZGUI::XmlElement parent, const char* name) {
-    parent.resetIterateChildren();
-    return parent.iterateChildren(name);
-}
-
 // Sets value from a whole-number attribute between 1 and largest; anything else leaves it.
 template <typename Number>
 void readPositive(const ZGUI::XmlElement& element, const char* name, long largest, Number& value) {
@@ -64,7 +58,7 @@ void GameSettings::readXML(const std::string& path) {
     if (!root.isValid()) {
         return;
     }
-    const ZGUI::XmlElement splash = firstChild(root, "splash");
+    const ZGUI::XmlElement splash = root.firstChild("splash");
     if (splash.isValid()) {
         std::string server;
         splash.queryStringAttribute("server", server);
@@ -81,7 +75,7 @@ void GameSettings::readXML(const std::string& path) {
         readPositive(splash, "picturemaxbytes", INT32_MAX, splashPictureMaxBytes_);
         readPositive(splash, "picturemaxside", kLargestPictureSide, splashPictureMaxSide_);
     }
-    const ZGUI::XmlElement http = firstChild(root, "http");
+    const ZGUI::XmlElement http = root.firstChild("http");
     if (http.isValid()) {
         readPositive(http, "connecttimeoutms", INT32_MAX, connectTimeoutMs_);
         readPositive(http, "totaltimeoutms", INT32_MAX, totalTimeoutMs_);

@@ -19,12 +19,6 @@ const char* const kControlMethodNames[] = {"accelerometer", "touch", "joystick",
                                            "thrust",        "slide", "trackpad", "none"};
 constexpr int kControlMethodCount = int(sizeof(kControlMethodNames) / sizeof(kControlMethodNames[0]));
 
-// The first child element of that name; invalid when none.
-ZGUI::XmlElement firstChild(ZGUI::XmlElement parent, const std::string& name) {
-    parent.resetIterateChildren();
-    return parent.iterateChildren(name);
-}
-
 // A control-method element that is present always sets the method: a missing type reads as "".
 void readControlMethod(const ZGUI::XmlElement& element, int& method) {
     if (element.isValid()) {
@@ -129,7 +123,7 @@ void Options::readXML() {
     }
     ZGUI::XmlElement root = document.getRoot();
 
-    ZGUI::XmlElement display = firstChild(root, "display");
+    ZGUI::XmlElement display = root.firstChild("display");
     display.queryIntAttribute("depth", depth_);
     display.queryBoolAttribute("windowed", windowed_);
     display.queryIntAttribute("numruns", runCount_);
@@ -138,24 +132,24 @@ void Options::readXML() {
     display.queryBoolAttribute("slurpastartupnagscreen", slurpaStartUpNagShown_);
     display.queryIntAttribute("numthreefing", threeFingerTapPauses_);
 
-    ZGUI::XmlElement control = firstChild(root, "control");
+    ZGUI::XmlElement control = root.firstChild("control");
     control.queryDoubleAttribute("sensitivity", mouseSensitivity_);
     control.queryBoolAttribute("joystickon", joystickOn_);
 
     root.queryBoolAttribute("usingnewgraphics", usingNewGraphics_);
 
-    ZGUI::XmlElement sound = firstChild(root, "sound");
+    ZGUI::XmlElement sound = root.firstChild("sound");
     sound.queryDoubleAttribute("musicvolume", musicVolume_);
     sound.queryDoubleAttribute("effectvolume", soundEffectVolume_);
 
-    readControlMethod(firstChild(root, "controlmethod"), controlMethod_);
-    readControlMethod(firstChild(root, "defaultcontrolmethod"), defaultControlMethod_);
+    readControlMethod(root.firstChild("controlmethod"), controlMethod_);
+    readControlMethod(root.firstChild("defaultcontrolmethod"), defaultControlMethod_);
 
-    ZGUI::XmlElement tilt = firstChild(root, "tilt");
+    ZGUI::XmlElement tilt = root.firstChild("tilt");
     tilt.queryDoubleAttribute("calangle", tiltCalibrationAngle_);
     tilt.queryDoubleAttribute("sens", tiltSensitivity_);
 
-    ZGUI::XmlElement joystick = firstChild(root, "controljoystick");
+    ZGUI::XmlElement joystick = root.firstChild("controljoystick");
     joystick.queryBoolAttribute("floating", joystickFloating_);
     joystick.queryDoubleAttribute("joysticksize", joystickSize_);
 }

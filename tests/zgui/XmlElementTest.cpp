@@ -90,6 +90,17 @@ TEST(XmlElement, IterationSkipsTextEndsOnceAndStartsAgain) {
     EXPECT_FALSE(ZGUI::XmlElement().iterateChildren().isValid());
 }
 
+TEST(XmlElement, FirstChildLeavesTheIterationWhereItIs) {
+    Parsed p("<r><a i=\"1\"/><b i=\"2\"/><a i=\"3\"/></r>");
+    EXPECT_EQ(p.root.iterateChildren().getName(), "a");
+    int i = 0;
+    EXPECT_EQ(p.root.firstChild("a").queryIntAttribute("i", i), 0);
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(p.root.iterateChildren().getName(), "b");
+    EXPECT_FALSE(p.root.firstChild("c").isValid());
+    EXPECT_FALSE(ZGUI::XmlElement().firstChild("a").isValid());
+}
+
 TEST(XmlElement, SettersWriteTheSystemsTexts) {
     ZGUI::XmlDocument document;
     ZGUI::XmlElement root("options");
