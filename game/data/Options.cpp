@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <variant>
 
 Options* Options::pinstance_ = nullptr;
 
@@ -19,19 +20,41 @@ const char* const kControlMethodNames[] = {"accelerometer", "touch", "joystick",
                                            "thrust",        "slide", "trackpad", "none"};
 constexpr int kControlMethodCount = int(sizeof(kControlMethodNames) / sizeof(kControlMethodNames[0]));
 
-// A control-method element that is present always sets the method: a missing type reads as "".
-void readControlMethod(const ZGUI::XmlElement& element, int& method) {
-    if (element.isValid()) {
+// A control method saved by its name.
+struct MethodName {
+    int Options::*member;
+};
+
+using SavedMember = std::variant<int Options::*, bool Options::*, double Options::*, MethodName>;
+
+void readValue(const ZGUI::XmlElement& element, const char* attribute, const SavedMember& member,
+               Options& options) {
+    if (const auto* number = std::get_if<int Options::*>(&member)) {
+        element.queryIntAttribute(attribute, options.**number);
+    } else if (const auto* flag = std::get_if<bool Options::*>(&member)) {
+        element.queryBoolAttribute(attribute, options.**flag);
+    } else if (const auto* real = std::get_if<double Options::*>(&member)) {
+        element.queryDoubleAttribute(attribute, options.**real);
+    } else if (element.isValid()) {
+        // A control-method element that is present always sets the method: a missing name reads as "".
         std::string name;
-        element.queryStringAttribute("type", name);
-        method = Options::controlMethodStringToInt(name);
+        element.queryStringAttribute(attribute, name);
+        options.*std::get<MethodName>(member).member = Options::controlMethodStringToInt(name);
     }
 }
 
-ZGUI::XmlElement controlMethodElement(const std::string& tag, int method) {
-    ZGUI::XmlElement element(tag);
-    element.setAttribute("type", Options::controlMethodIntToString(method));
-    return element;
+void writeValue(ZGUI::XmlElement& element, const char* attribute, const SavedMember& member,
+                const Options& options) {
+    if (const auto* number = std::get_if<int Options::*>(&member)) {
+        element.setAttribute(attribute, options.**number);
+    } else if (const auto* flag = std::get_if<bool Options::*>(&member)) {
+        element.setBoolAttribute(attribute, options.**flag);
+    } else if (const auto* real = std::get_if<double Options::*>(&member)) {
+        element.setDoubleAttribute(attribute, options.**real);
+    } else {
+        element.setAttribute(attribute,
+                             Options::controlMethodIntToString(options.*std::get<MethodName>(member).member));
+    }
 }
 
 void incrementCount(int& count) {
@@ -41,6 +64,38 @@ void incrementCount(int& count) {
 }
 
 } // namespace
+
+struct Options::SavedField {
+    const char* element; // "" for the root's own attribute
+    const char* attribute;
+    SavedMember member;
+    // The size is written for the record only: every start works it out from the window.
+    bool readBack = true;
+};
+
+// The file's layout, in its order.
+const Options::SavedField Options::savedFields_[] = {
+    {"", "usingnewgraphics", &Options::usingNewGraphics_},
+    {"display", "width", &Options::width_, false},
+    {"display", "height", &Options::height_, false},
+    {"display", "depth", &Options::depth_},
+    {"display", "windowed", &Options::windowed_},
+    {"display", "numruns", &Options::runCount_},
+    {"display", "gb2startupnagscreen", &Options::gb2StartUpNagShown_},
+    {"display", "gb2endnagscreen", &Options::gb2EndNagShown_},
+    {"display", "slurpastartupnagscreen", &Options::slurpaStartUpNagShown_},
+    {"display", "numthreefing", &Options::threeFingerTapPauses_},
+    {"control", "sensitivity", &Options::mouseSensitivity_},
+    {"control", "joystickon", &Options::joystickOn_},
+    {"sound", "musicvolume", &Options::musicVolume_},
+    {"sound", "effectvolume", &Options::soundEffectVolume_},
+    {"controlmethod", "type", MethodName{&Options::controlMethod_}},
+    {"defaultcontrolmethod", "type", MethodName{&Options::defaultControlMethod_}},
+    {"tilt", "calangle", &Options::tiltCalibrationAngle_},
+    {"tilt", "sens", &Options::tiltSensitivity_},
+    {"controljoystick", "floating", &Options::joystickFloating_},
+    {"controljoystick", "joysticksize", &Options::joystickSize_},
+};
 
 Options* Options::instance() {
     if (!pinstance_) {
@@ -121,79 +176,35 @@ void Options::readXML() {
                      path + " cannot be read: the default options are used and the file is kept aside");
         return;
     }
-    ZGUI::XmlElement root = document.getRoot();
-
-    ZGUI::XmlElement display = root.firstChild("display");
-    display.queryIntAttribute("depth", depth_);
-    display.queryBoolAttribute("windowed", windowed_);
-    display.queryIntAttribute("numruns", runCount_);
-    display.queryBoolAttribute("gb2startupnagscreen", gb2StartUpNagShown_);
-    display.queryBoolAttribute("gb2endnagscreen", gb2EndNagShown_);
-    display.queryBoolAttribute("slurpastartupnagscreen", slurpaStartUpNagShown_);
-    display.queryIntAttribute("numthreefing", threeFingerTapPauses_);
-
-    ZGUI::XmlElement control = root.firstChild("control");
-    control.queryDoubleAttribute("sensitivity", mouseSensitivity_);
-    control.queryBoolAttribute("joystickon", joystickOn_);
-
-    root.queryBoolAttribute("usingnewgraphics", usingNewGraphics_);
-
-    ZGUI::XmlElement sound = root.firstChild("sound");
-    sound.queryDoubleAttribute("musicvolume", musicVolume_);
-    sound.queryDoubleAttribute("effectvolume", soundEffectVolume_);
-
-    readControlMethod(root.firstChild("controlmethod"), controlMethod_);
-    readControlMethod(root.firstChild("defaultcontrolmethod"), defaultControlMethod_);
-
-    ZGUI::XmlElement tilt = root.firstChild("tilt");
-    tilt.queryDoubleAttribute("calangle", tiltCalibrationAngle_);
-    tilt.queryDoubleAttribute("sens", tiltSensitivity_);
-
-    ZGUI::XmlElement joystick = root.firstChild("controljoystick");
-    joystick.queryBoolAttribute("floating", joystickFloating_);
-    joystick.queryDoubleAttribute("joysticksize", joystickSize_);
+    const ZGUI::XmlElement root = document.getRoot();
+    for (const SavedField& field : savedFields_) {
+        if (field.readBack) {
+            readValue(*field.element ? root.firstChild(field.element) : root, field.attribute, field.member,
+                      *this);
+        }
+    }
 }
 
 void Options::writeXML() const {
     ZGUI::XmlElement root("options");
-    root.setBoolAttribute("usingnewgraphics", usingNewGraphics_);
-
-    ZGUI::XmlElement display("display");
-    display.setAttribute("width", width_);
-    display.setAttribute("height", height_);
-    display.setAttribute("depth", depth_);
-    display.setBoolAttribute("windowed", windowed_);
-    display.setAttribute("numruns", runCount_);
-    display.setBoolAttribute("gb2startupnagscreen", gb2StartUpNagShown_);
-    display.setBoolAttribute("gb2endnagscreen", gb2EndNagShown_);
-    display.setBoolAttribute("slurpastartupnagscreen", slurpaStartUpNagShown_);
-    display.setAttribute("numthreefing", threeFingerTapPauses_);
-    root.insertEndChild(display);
-
-    ZGUI::XmlElement control("control");
-    control.setDoubleAttribute("sensitivity", mouseSensitivity_);
-    control.setBoolAttribute("joystickon", joystickOn_);
-    root.insertEndChild(control);
-
-    ZGUI::XmlElement sound("sound");
-    sound.setDoubleAttribute("musicvolume", musicVolume_);
-    sound.setDoubleAttribute("effectvolume", soundEffectVolume_);
-    root.insertEndChild(sound);
-
-    ZGUI::XmlElement method = controlMethodElement("controlmethod", controlMethod_);
-    root.insertEndChild(method);
-    ZGUI::XmlElement defaultMethod = controlMethodElement("defaultcontrolmethod", defaultControlMethod_);
-    root.insertEndChild(defaultMethod);
-
-    ZGUI::XmlElement tilt("tilt");
-    tilt.setDoubleAttribute("calangle", tiltCalibrationAngle_);
-    tilt.setDoubleAttribute("sens", tiltSensitivity_);
-    root.insertEndChild(tilt);
-
-    ZGUI::XmlElement joystick("controljoystick");
-    joystick.setBoolAttribute("floating", joystickFloating_);
-    joystick.setDoubleAttribute("joysticksize", joystickSize_);
-    root.insertEndChild(joystick);
+    ZGUI::XmlElement group;
+    // Fields of one element stand together in the table.
+    for (const SavedField& field : savedFields_) {
+        if (!*field.element) {
+            writeValue(root, field.attribute, field.member, *this);
+            continue;
+        }
+        if (group.getName() != field.element) {
+            if (group.isValid()) {
+                root.insertEndChild(group);
+            }
+            group = ZGUI::XmlElement(field.element);
+        }
+        writeValue(group, field.attribute, field.member, *this);
+    }
+    if (group.isValid()) {
+        root.insertEndChild(group);
+    }
 
     ZGUI::XmlDocument document;
     document.setRoot(root);

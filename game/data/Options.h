@@ -122,6 +122,9 @@ private:
     void setDeviceSteeringDefaults();
 
     static Options* pinstance_;
+    // Each saved value and where it sits in the file: reading and writing both follow it.
+    struct SavedField;
+    static const SavedField savedFields_[];
 
     std::string fileName_ = "options.xml";
     int width_ = 0;

@@ -96,6 +96,49 @@ TEST(OptionsTest, EveryStartIsCountedAndWritten) {
     EXPECT_EQ(savedAttribute(folders, "display", "numruns"), "5");
 }
 
+TEST(OptionsTest, EverySavedValueComesBackOnTheNextStart) {
+    goo_test::GameFolders folders(kPhoneW, kPhoneH);
+    Options* options = startWithFile(
+        folders, R"(<options><defaultcontrolmethod type="slide"/><tilt sens="0.5"/></options>)");
+    options->setDepth(24);
+    options->setWindowed(true);
+    options->setGb2StartUpNagScreenShown();
+    options->setGb2EndNagScreenShown();
+    options->setSlurpaStartUpNagScreenShown();
+    options->addNumThreeFingerTapPauses();
+    options->setMouseSensitivity(0.75);
+    options->setJoystickOn(true);
+    options->setMusicVolume(0.25);
+    options->setSoundEffectVolume(0.125);
+    options->setControlMethod(Options::kTrackpad);
+    options->setTiltCalibrationAngle(20);
+    options->setJoystickSize(0.625);
+    options->setJoystickFloating(true);
+    options->setUsingNewGraphics(false);
+    options->writeXML();
+    Options::deleteInstance();
+
+    options = Options::instance();
+    EXPECT_EQ(options->getRunNumber(), 2);
+    EXPECT_EQ(options->getDepth(), 24);
+    EXPECT_TRUE(options->getWindowed());
+    EXPECT_TRUE(options->gb2StartUpNagScreenShown());
+    EXPECT_TRUE(options->gb2EndNagScreenShown());
+    EXPECT_TRUE(options->slurpaStartUpNagScreenShown());
+    EXPECT_EQ(options->getNumThreeFingerTapPauses(), 1);
+    EXPECT_DOUBLE_EQ(options->getMouseSensitivity(), 0.75);
+    EXPECT_TRUE(options->isJoystickOn());
+    EXPECT_DOUBLE_EQ(options->getMusicVolume(), 0.25);
+    EXPECT_DOUBLE_EQ(options->getSoundEffectVolume(), 0.125);
+    EXPECT_EQ(options->getControlMethod(), Options::kTrackpad);
+    EXPECT_EQ(options->getDefaultControlMethod(), Options::kSlide);
+    EXPECT_DOUBLE_EQ(options->getTiltCalibrationAngle(), 20);
+    EXPECT_DOUBLE_EQ(options->getTiltSensitivity(), 0.5);
+    EXPECT_DOUBLE_EQ(options->getJoystickSize(), 0.625);
+    EXPECT_TRUE(options->getJoystickFloating());
+    EXPECT_FALSE(options->getUsingNewGraphics());
+}
+
 TEST(OptionsTest, ReadValuesReplaceDefaultsAndBadTextsKeepThem) {
     goo_test::GameFolders folders(kPhoneW, kPhoneH);
     Options* options = startWithFile(folders, R"(<anyname usingnewgraphics="false">
