@@ -55,6 +55,8 @@ public:
 protected:
     // Up, or the latch of a toggle button.
     int restingState() const;
+    // The state as an index into four per-state looks; a state out of range reads as up.
+    int lookIndex() const { return state >= STATE_UP && state <= STATE_DISABLED ? state : STATE_UP; }
     // Shows the hand while the pointer is over or drags the button.
     static void showHand();
 

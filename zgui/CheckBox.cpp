@@ -28,8 +28,7 @@ void CheckBox::selectBoxCell(int& width, int& height) {
     if (!boxMap) {
         return;
     }
-    int index = state >= STATE_UP && state <= STATE_DISABLED ? state : STATE_UP;
-    boxMap->setCell(boxCells[index]);
+    boxMap->setCell(boxCells[lookIndex()]);
     width = boxMap->getCellWidth();
     height = boxMap->getCellHeight();
 }

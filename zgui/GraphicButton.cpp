@@ -32,26 +32,6 @@ void GraphicButton::setShiftOnDown(int x, int y) {
     shiftY = y;
 }
 
-void GraphicButton::setUpColor(double r, double g, double b, double a) {
-    tints[STATE_UP] = Colour(float(r), float(g), float(b), float(a));
-}
-
-void GraphicButton::setDownColor(double r, double g, double b, double a) {
-    tints[STATE_DOWN] = Colour(float(r), float(g), float(b), float(a));
-}
-
-void GraphicButton::setOverColor(double r, double g, double b, double a) {
-    tints[STATE_OVER] = Colour(float(r), float(g), float(b), float(a));
-}
-
-void GraphicButton::setDisabledColor(double r, double g, double b, double a) {
-    tints[STATE_DISABLED] = Colour(float(r), float(g), float(b), float(a));
-}
-
-int GraphicButton::lookIndex() const {
-    return state >= STATE_UP && state <= STATE_DISABLED ? state : STATE_UP;
-}
-
 ImageMap* GraphicButton::currentLook() {
     ImageMap* map = nullptr;
     bool allFour = looks[0] && looks[1] && looks[2] && looks[3];
@@ -64,7 +44,7 @@ ImageMap* GraphicButton::currentLook() {
         map = pair->getImageMap();
     }
     if (map) {
-        const Colour& tint = tints[lookIndex()];
+        const Colour& tint = currentTint();
         map->setBlitColour(tint.r, tint.g, tint.b, tint.a);
     }
     return map;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Button.h"
-#include "Colour.h"
+#include "TintedButton.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +16,7 @@ class ImageMap;
 // button takes the size of the current cell; otherwise the cell is stretched
 // over it. The cells belong to the image-map registry; the loaded picture's
 // map belongs to the button.
-class GraphicButton : public Button {
+class GraphicButton : public TintedButton {
 public:
     GraphicButton();
     ~GraphicButton() override;
@@ -28,10 +27,6 @@ public:
     // Loads the picture file (graphics folder, no extension) as the only look.
     void setLoadGraphic(const std::string& fileName);
     void setShiftOnDown(int x, int y);
-    void setUpColor(double r, double g, double b, double a);
-    void setDownColor(double r, double g, double b, double a);
-    void setOverColor(double r, double g, double b, double a);
-    void setDisabledColor(double r, double g, double b, double a);
 
     void updateSelf() override;
     void draw() override;
@@ -40,12 +35,9 @@ private:
     // Selects the current cell on its map and tints the map; none when there is nothing to draw.
     ImageMap* currentLook();
     // The look index of the state (unknown states look up).
-    int lookIndex() const;
-
     CellPair* looks[4] = {nullptr, nullptr, nullptr, nullptr};
     std::unique_ptr<ImageMap> loaded;
     int shiftX = 0, shiftY = 0;
-    Colour tints[4];
 };
 
 } // namespace ZGUI

@@ -16,10 +16,6 @@ constexpr int kTextNudgeY = -6;
 constexpr int kIconGap = 5;
 constexpr int kClipBottom = 10000;
 
-int stateIndex(int state) {
-    return state >= Button::STATE_UP && state <= Button::STATE_DISABLED ? state : Button::STATE_UP;
-}
-
 // Selects the pair's cell; its map, or none.
 ImageMap* select(CellPair* pair) {
     if (!pair || !pair->getImageMap()) {
@@ -74,27 +70,14 @@ void TextButton::setDisabledGraphics(const std::string& left, const std::string&
     setGraphics(STATE_DISABLED, left, middle, right);
 }
 
-void TextButton::setUpColor(double r, double g, double b, double a) {
-    tints[STATE_UP] = Colour(float(r), float(g), float(b), float(a));
-}
-void TextButton::setDownColor(double r, double g, double b, double a) {
-    tints[STATE_DOWN] = Colour(float(r), float(g), float(b), float(a));
-}
-void TextButton::setOverColor(double r, double g, double b, double a) {
-    tints[STATE_OVER] = Colour(float(r), float(g), float(b), float(a));
-}
-void TextButton::setDisabledColor(double r, double g, double b, double a) {
-    tints[STATE_DISABLED] = Colour(float(r), float(g), float(b), float(a));
-}
-
 void TextButton::setIconCellPair(CellPair* pair) {
     iconMap = pair ? pair->getImageMap() : nullptr;
     iconCell = pair ? pair->getCell() : -1;
 }
 
 void TextButton::draw() {
-    const Slices& look = slices[stateIndex(state)];
-    const Colour& tint = tints[stateIndex(state)];
+    const Slices& look = slices[lookIndex()];
+    const Colour& tint = currentTint();
     float alpha = float(getOpacity());
     int leftWidth = cellWidth(look.left), rightWidth = cellWidth(look.right);
     blitTinted(look.left, getLeft(), getTop(), tint, alpha);

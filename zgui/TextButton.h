@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Button.h"
-#include "Colour.h"
+#include "TintedButton.h"
 
 #include <string>
 
@@ -15,7 +14,7 @@ class ImageMap;
 // (grey when disabled) and an optional icon before it. Starts with the
 // standard "gbguibutton" cells for every state, down tinted 0.8 and font 0.
 // Cells and icon belong to the image-map registry.
-class TextButton : public Button {
+class TextButton : public TintedButton {
 public:
     TextButton();
     ~TextButton() override = default;
@@ -25,10 +24,6 @@ public:
     void setDownGraphics(const std::string& left, const std::string& middle, const std::string& right);
     void setOverGraphics(const std::string& left, const std::string& middle, const std::string& right);
     void setDisabledGraphics(const std::string& left, const std::string& middle, const std::string& right);
-    void setUpColor(double r, double g, double b, double a);
-    void setDownColor(double r, double g, double b, double a);
-    void setOverColor(double r, double g, double b, double a);
-    void setDisabledColor(double r, double g, double b, double a);
     void setText(const std::string& text) { this->text = text; }
     const std::string& getText() const { return text; }
     // The icon from a cell pair (not owned); none removes the icon.
@@ -52,7 +47,6 @@ private:
 
     std::string text;
     Slices slices[4];
-    Colour tints[4];
     ImageMap* iconMap = nullptr;
     int iconCell = 0;
 };
