@@ -13,14 +13,18 @@ content/README.md ("Pictures") gives the names and the sizes the toolkit
 relies on.
 """
 
+import math
 import os
 import sys
 
 sys.dont_write_bytecode = True  # leave no compiled files in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from PIL import ImageFilter  # noqa: E402
 from picture_kit import (Gradient, Layer, Palette, Sheet, inset, save_picture,  # noqa: E402
                          slice_nine, slice_three, vertical, with_alpha, write_image_maps)
+
+from picture_kit import SUPERSAMPLE  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 GRAPHICS = os.path.join(ROOT, "content", "host_assets", "graphics")
@@ -233,7 +237,74 @@ def cursor_pictures(folder):
     return entries
 
 
-SHEETS = (toolkit_sheet, checkbox_sheet, cursor_pictures)
+PARTICLE = 64
+
+
+def soft_glow(layer, box, blur):
+    """A disc whose edge fades out over `blur` pixels."""
+    return layer.ellipse(box).filter(ImageFilter.GaussianBlur(blur * SUPERSAMPLE))
+
+
+def particles_sheet(folder):
+    """particles: white and light-grey sprites that the particle pool tints
+    and often blends additively: 0 glow, 1 star spark, 2 glossy droplet,
+    3 smoke puff, 4 ring, 5 spray streak, 6 confetti, 7 pin-point sparkle."""
+    sheet = Sheet("particles", width=512, mipmaps=True)
+    middle = PARTICLE / 2
+
+    layer = Layer(PARTICLE, PARTICLE)
+    layer.paint(soft_glow(layer, inset((0, 0, PARTICLE, PARTICLE), 15), 6), Palette.WHITE)
+    layer.paint(soft_glow(layer, inset((0, 0, PARTICLE, PARTICLE), 24), 4), Palette.WHITE)
+    sheet.add(layer.finish())
+
+    layer = Layer(PARTICLE, PARTICLE)
+    points = []
+    for i in range(8):
+        radius = 29 if i % 2 == 0 else 7
+        angle = math.pi / 4 * i - math.pi / 2
+        points.append((middle + radius * math.cos(angle), middle + radius * math.sin(angle)))
+    layer.paint(soft_glow(layer, inset((0, 0, PARTICLE, PARTICLE), 18), 5), with_alpha(Palette.WHITE, 0.7))
+    layer.paint(layer.polygon(points), Palette.WHITE)
+    sheet.add(layer.finish())
+
+    layer = Layer(PARTICLE, PARTICLE)
+    drop = inset((0, 0, PARTICLE, PARTICLE), 8)
+    inner = inset(drop, 3)
+    layer.outlined(layer.ellipse(drop), layer.ellipse(inner), Palette.OUTLINE_SOFT,
+                   vertical(Palette.WHITE, Palette.GREY_TOP), inner)
+    layer.paint(layer.ellipse((drop[0] + 9, drop[1] + 6, drop[0] + 27, drop[1] + 18)), with_alpha(Palette.WHITE, 0.9))
+    sheet.add(layer.finish())
+
+    layer = Layer(PARTICLE, PARTICLE)
+    puff = Layer.union(layer.ellipse((8, 22, 36, 50)), layer.ellipse((22, 12, 52, 42)), layer.ellipse((26, 28, 56, 54)))
+    layer.paint(puff.filter(ImageFilter.GaussianBlur(3 * SUPERSAMPLE)), with_alpha(Palette.GREY_TOP, 0.85))
+    layer.paint(layer.ellipse((24, 16, 40, 28)).filter(ImageFilter.GaussianBlur(3 * SUPERSAMPLE)),
+                with_alpha(Palette.WHITE, 0.8))
+    sheet.add(layer.finish())
+
+    layer = Layer(PARTICLE, PARTICLE)
+    ring = inset((0, 0, PARTICLE, PARTICLE), 6)
+    layer.paint(Layer.minus(layer.ellipse(ring), layer.ellipse(inset(ring, 7))), Palette.WHITE)
+    sheet.add(layer.finish())
+
+    layer = Layer(PARTICLE, PARTICLE)
+    layer.paint(layer.ellipse((6, 24, 58, 40)).filter(ImageFilter.GaussianBlur(2 * SUPERSAMPLE)), Palette.WHITE)
+    sheet.add(layer.finish())
+
+    layer = Layer(PARTICLE, PARTICLE)
+    flake = layer.polygon([(14, 20), (46, 12), (52, 42), (20, 50)])
+    layer.outlined(layer.grow(flake, 2), flake, Palette.OUTLINE_SOFT, Palette.WHITE)
+    sheet.add(layer.finish())
+
+    layer = Layer(PARTICLE, PARTICLE)
+    layer.paint(soft_glow(layer, inset((0, 0, PARTICLE, PARTICLE), 26), 3), Palette.WHITE)
+    layer.paint(layer.stroke([(middle, 14), (middle, 50)], 2), with_alpha(Palette.WHITE, 0.8))
+    layer.paint(layer.stroke([(14, middle), (50, middle)], 2), with_alpha(Palette.WHITE, 0.8))
+    sheet.add(layer.finish())
+    return [sheet.save(folder)]
+
+
+SHEETS = (toolkit_sheet, checkbox_sheet, cursor_pictures, particles_sheet)
 
 
 def make_all(folder):
