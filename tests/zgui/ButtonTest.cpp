@@ -1,7 +1,7 @@
 #include "Button.h"
-#include "Listener.h"
 #include "Manager.h"
 #include "MouseCursor.h"
+#include "ReportRecorder.h"
 #include "Timer.h"
 #include "ToggleButtonGroup.h"
 #include "ToolkitHarness.h"
@@ -15,23 +15,6 @@ using ZGUI::Button;
 using ZGUI::ToggleButtonGroup;
 
 namespace {
-
-// Writes every report it gets into a log.
-class Recorder : public ZGUI::Listener {
-public:
-    void buttonPressed(Button*) override { log.push_back("pressed"); }
-    void buttonReleased(Button*) override { log.push_back("released"); }
-    void buttonRepeat(Button*) override { log.push_back("repeat"); }
-    void buttonDragged(int, int, Button*) override { log.push_back("dragged"); }
-    void itemSelected(ZGUI::Window*, int index) override { log.push_back("item " + std::to_string(index)); }
-    std::vector<std::string> take() {
-        std::vector<std::string> out;
-        out.swap(log);
-        return out;
-    }
-    int count(const std::string& what) const { return int(std::count(log.begin(), log.end(), what)); }
-    std::vector<std::string> log;
-};
 
 // Frames of 1/64 s keep the held times exact.
 constexpr double kFrame = 1.0 / 64.0;
@@ -78,7 +61,7 @@ protected:
     int cursorType() { return toolkit.manager()->getMouseCursor()->getCursorType(); }
 
     goo_test::ToolkitHarness toolkit;
-    Recorder recorder;
+    goo_test::ReportRecorder recorder;
     Button button;
 };
 
@@ -215,7 +198,7 @@ protected:
         release(60 * index + 20, 110);
     }
 
-    Recorder groupRecorder;
+    goo_test::ReportRecorder groupRecorder;
     ToggleButtonGroup group;
 };
 

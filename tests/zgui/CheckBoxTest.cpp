@@ -2,7 +2,7 @@
 #include "BundledToolkit.h"
 #include "Font.h"
 #include "ImageMaps.h"
-#include "Listener.h"
+#include "ReportRecorder.h"
 #include "Timer.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +18,6 @@ using ZGUI::CheckBox;
 namespace {
 
 constexpr int kHeight = 768;
-
-class Recorder : public ZGUI::Listener {
-public:
-    void buttonPressed(Button*) override { log.push_back("pressed"); }
-    void buttonReleased(Button*) override { log.push_back("released"); }
-    void buttonRepeat(Button*) override { log.push_back("repeat"); }
-    void buttonDragged(int, int, Button*) override { log.push_back("dragged"); }
-    std::vector<std::string> log;
-};
 
 // A check box saying "Sound" at (100, 200) in a screen-sized parent, over the bundled cells.
 class CheckBoxTest : public ::testing::Test {
@@ -60,7 +51,7 @@ protected:
     int fontHeight() { return box->getFont()->getHeightPix(); }
 
     goo_test::BundledToolkit toolkit{1024, kHeight};
-    Recorder recorder;
+    goo_test::ReportRecorder recorder;
     std::unique_ptr<ZGUI::Window> parent;
     std::unique_ptr<CheckBox> box;
 };
