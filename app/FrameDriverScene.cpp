@@ -12,9 +12,7 @@ FrameDriverScene::~FrameDriverScene() {
 void FrameDriverScene::draw(eng::Renderer& renderer, const eng::Matrix4& transform, uint32_t flags) {
     KMiscTools::incrementMillisecondsBySeconds(eng::Director::instance()->deltaTime());
     kUpdate();
-    KGraphicHost::hostRenderer = &renderer;
-    KGraphicHost::resetHostTrianglesPools();
-    KGraphicHost::resetHostCommandClipPools();
+    KGraphicHost::beginFrame(renderer);
     kDraw();
     drawContents(renderer, transform, flags);
 }

@@ -21,9 +21,7 @@ eng::SoftwareRasteriser& DrawingTestWindow::rasteriser() {
 }
 
 void DrawingTestWindow::beginFrame() {
-    KGraphicHost::hostRenderer = &director_->renderer();
-    KGraphicHost::resetHostTrianglesPools();
-    KGraphicHost::resetHostCommandClipPools();
+    KGraphicHost::beginFrame(director_->renderer());
 }
 
 void DrawingTestWindow::render() {

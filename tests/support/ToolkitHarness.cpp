@@ -52,9 +52,7 @@ eng::SoftwareRasteriser& ToolkitHarness::rasteriser() {
 
 void ToolkitHarness::drawFrame() {
     // The frame start the frame driver makes, then the draw and the render.
-    KGraphicHost::hostRenderer = &director->renderer();
-    KGraphicHost::resetHostTrianglesPools();
-    KGraphicHost::resetHostCommandClipPools();
+    KGraphicHost::beginFrame(director->renderer());
     manager_->draw();
     rasteriser().setCapturing(true);
     director->renderer().render(rasteriser(), *director->view());

@@ -196,6 +196,9 @@ public:
     // Frame start: empty clip pool, and the scissor off, so that a clip left on
     // by the last frame (its switching off dropped) does not reach this one.
     static void resetHostCommandClipPools();
+    // Frame start as the frame driver makes it: later blits queue into the renderer (kept, not
+    // owned), then both resets above.
+    static void beginFrame(eng::Renderer& renderer);
     // Replaces the white texture (a logged check when there is one already).
     static void initWhiteTexture();
 

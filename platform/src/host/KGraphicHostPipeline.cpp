@@ -87,6 +87,12 @@ void KGraphicHost::resetHostCommandClipPools() {
     }
 }
 
+void KGraphicHost::beginFrame(eng::Renderer& renderer) {
+    hostRenderer = &renderer;
+    resetHostTrianglesPools();
+    resetHostCommandClipPools();
+}
+
 void KGraphicHost::initWhiteTexture() {
     if (hostWhiteTexture2d) {
         check("initWhiteTexture", 2409);
