@@ -1,6 +1,5 @@
 #include "DrawingTestWindow.h"
 
-#include "HeadlessBackend.h"
 #include "KGraphicHost.h"
 #include "View.h"
 
@@ -17,7 +16,7 @@ DrawingTestWindow::~DrawingTestWindow() {
 }
 
 eng::SoftwareRasteriser& DrawingTestWindow::rasteriser() {
-    return static_cast<eng::HeadlessBackend&>(director_->backend()).rasteriser();
+    return director_.rasteriser();
 }
 
 void DrawingTestWindow::beginFrame() {

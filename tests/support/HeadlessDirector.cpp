@@ -22,6 +22,10 @@ HeadlessDirector::~HeadlessDirector() {
     removeTree(writable_);
 }
 
+eng::SoftwareRasteriser& HeadlessDirector::rasteriser() {
+    return static_cast<eng::HeadlessBackend&>(director_->backend()).rasteriser();
+}
+
 void HeadlessDirector::frame() {
     director_->drawFrame(eng::HeadlessBackend::kFrameSeconds);
 }

@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+class SoftwareRasteriser;
+}
+
 namespace goo_test {
 
 // A director on the headless back end with a frame (and view) of the given
@@ -20,6 +24,8 @@ public:
     eng::Director* operator->() { return director_.get(); }
     eng::Director* get() { return director_.get(); }
 
+    // The headless back end's rasteriser, which renders the frames.
+    eng::SoftwareRasteriser& rasteriser();
     // Draws one frame of the fixed headless length.
     void frame();
     // Deletes the director (and so the running scene).

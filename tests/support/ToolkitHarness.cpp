@@ -2,13 +2,13 @@
 
 #include "Cheats.h"
 #include "FileSystem.h"
-#include "HeadlessBackend.h"
 #include "Image.h"
 #include "KGraphicHost.h"
 #include "KMiscTools.h"
 #include "Manager.h"
 #include "NewMusicSystem.h"
 #include "Options.h"
+#include "SoftwareRasteriser.h"
 #include "SplashAds.h"
 #include "View.h"
 
@@ -47,7 +47,7 @@ void ToolkitHarness::update(double seconds) {
 }
 
 eng::SoftwareRasteriser& ToolkitHarness::rasteriser() {
-    return static_cast<eng::HeadlessBackend&>(director->backend()).rasteriser();
+    return director.rasteriser();
 }
 
 void ToolkitHarness::drawFrame() {
