@@ -15,9 +15,11 @@ const char* const kFileName = "gctoprof.bin";
 // A map of a few players is a few hundred bytes: anything this large is not ours.
 const size_t kMaxFileBytes = 1024 * 1024;
 
-void putLength(std::string& out, size_t length) {
-    out += char(length & 0xff);
-    out += char((length >> 8) & 0xff);
+// Appends one field as takeField reads it: two length bytes, low first, then the bytes.
+void putField(std::string& out, const std::string& field) {
+    out += char(field.size() & 0xff);
+    out += char((field.size() >> 8) & 0xff);
+    out += field;
 }
 
 // Reads one length-prefixed field at `at` of at most `longest` bytes (and at least one); false
@@ -90,10 +92,8 @@ void GameCenterProfileMapper::readFile() {
 bool GameCenterProfileMapper::writeFile() const {
     std::string bytes;
     for (const auto& player : players_) {
-        putLength(bytes, player.first.size());
-        bytes += player.first;
-        putLength(bytes, player.second.size());
-        bytes += player.second;
+        putField(bytes, player.first);
+        putField(bytes, player.second);
     }
     return ZGUI::SafeFileWriter::write(path_, bytes);
 }
