@@ -13,11 +13,19 @@ namespace {
 
 const char* const kFileName = "medaltimes.xml";
 
-// The reference time's share of each threshold.
-constexpr double kGoldShare = 1.13;
-constexpr double kSilverShare = 1.23;
-constexpr double kBronzeShare = 1.43;
-constexpr double kLimitShare = 1.5;
+// Each threshold: its own attribute, and its share of the reference time that replaces them all.
+struct Threshold {
+    const char* attribute;
+    double share;
+    int MedalTimesItem::*time;
+};
+
+const Threshold kThresholds[] = {
+    {"timelimit", 1.5, &MedalTimesItem::timeLimit},
+    {"goldtime", 1.13, &MedalTimesItem::goldTime},
+    {"silvertime", 1.23, &MedalTimesItem::silverTime},
+    {"bronzetime", 1.43, &MedalTimesItem::bronzeTime},
+};
 
 } // namespace
 
@@ -56,23 +64,17 @@ void MedalTimes::readXML() {
 std::unique_ptr<MedalTimesItem> MedalTimes::readLevel(const ZGUI::XmlElement& level) {
     auto item = std::make_unique<MedalTimesItem>();
     level.queryStringAttribute("displayname", item->displayName);
-    int limit = 0, gold = 0, silver = 0, bronze = 0;
     int reference = 0;
-    if (level.queryIntAttribute("torvantime", reference) == 0) {
-        gold = ZGUI::roundUpToInt(kGoldShare * reference);
-        silver = ZGUI::roundUpToInt(kSilverShare * reference);
-        bronze = ZGUI::roundUpToInt(kBronzeShare * reference);
-        limit = ZGUI::roundUpToInt(kLimitShare * reference);
-    } else {
-        level.queryIntAttribute("timelimit", limit);
-        level.queryIntAttribute("goldtime", gold);
-        level.queryIntAttribute("silvertime", silver);
-        level.queryIntAttribute("bronzetime", bronze);
+    const bool fromReference = level.queryIntAttribute("torvantime", reference) == 0;
+    for (const Threshold& threshold : kThresholds) {
+        int seconds = 0;
+        if (fromReference) {
+            seconds = ZGUI::roundUpToInt(threshold.share * reference);
+        } else {
+            level.queryIntAttribute(threshold.attribute, seconds);
+        }
+        (*item).*threshold.time = secondsToCentiseconds(seconds);
     }
-    item->timeLimit = secondsToCentiseconds(limit);
-    item->goldTime = secondsToCentiseconds(gold);
-    item->silverTime = secondsToCentiseconds(silver);
-    item->bronzeTime = secondsToCentiseconds(bronze);
     return item;
 }
 
