@@ -53,10 +53,14 @@ void SplashAds::writeXML() {
 }
 
 void SplashAds::startLoad() {
+    fetch(infoFile_, indexMaxBytes_, HttpRequest::MODE_STRING, SPLASH_LOADING_INFO);
+}
+
+void SplashAds::fetch(const std::string& file, size_t maxBytes, int mode, int loadingState) {
     request_ = std::make_unique<HttpRequest>();
-    request_->setMaxBodyBytes(indexMaxBytes_);
-    request_->submitGet(serverBase_ + infoFile_, HttpRequest::MODE_STRING);
-    state_ = SPLASH_LOADING_INFO;
+    request_->setMaxBodyBytes(maxBytes);
+    request_->submitGet(serverBase_ + file, mode);
+    state_ = loadingState;
 }
 
 void SplashAds::parseInfoXML(const std::string& text) {
@@ -66,10 +70,7 @@ void SplashAds::parseInfoXML(const std::string& text) {
         buttons_ = std::move(choice.buttons);
         imageLink_ = choice.imageLink;
         chosenName_ = choice.name;
-        request_ = std::make_unique<HttpRequest>();
-        request_->setMaxBodyBytes(pictureMaxBytes_);
-        request_->submitGet(serverBase_ + imageLink_, HttpRequest::MODE_BYTES);
-        state_ = SPLASH_LOADING_IMAGE;
+        fetch(imageLink_, pictureMaxBytes_, HttpRequest::MODE_BYTES, SPLASH_LOADING_IMAGE);
     } else {
         state_ = SPLASH_NOTHING;
     }

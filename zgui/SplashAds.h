@@ -70,6 +70,8 @@ private:
     void readXML();
     void writeXML();
     void startLoad();
+    // Requests a file of the server, its body capped at maxBytes, and moves to the loading state.
+    void fetch(const std::string& file, size_t maxBytes, int mode, int loadingState);
     void parseInfoXML(const std::string& text);
     void messageNotShowing(const std::vector<std::string>& names);
     void makeImage();
