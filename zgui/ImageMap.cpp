@@ -19,6 +19,19 @@ namespace {
 // has 65536.
 constexpr long long kMaxGridCells = 65536;
 
+// Crops one axis of a blit drawn from `at` to low..high: the source span and the drawn start move
+// with the cut.
+void clipSpan(int at, int low, int high, int& source1, int& source2, int& drawnAt) {
+    const int end = at + (source2 - source1);
+    if (low > at) {
+        source1 += low - at;
+        drawnAt = low;
+    }
+    if (high < end) {
+        source2 -= end - high;
+    }
+}
+
 } // namespace
 
 ImageMap::ImageMap(const std::string& fileName) : fileName_(fileName) {}
@@ -256,22 +269,8 @@ bool ImageMap::clipCurrentCell(int x, int y, Clipped& out) const {
     const Cell& cell = cells_[size_t(currentCell_)];
     Clipped c{cell.x1, cell.y1, cell.x2, cell.y2, x, y};
     if (clip_) {
-        const int right = x + cell.getWidth();
-        const int bottom = y + cell.getHeight();
-        if (clipX1_ > x) {
-            c.sx1 += clipX1_ - x;
-            c.x = clipX1_;
-        }
-        if (clipX2_ < right) {
-            c.sx2 -= right - clipX2_;
-        }
-        if (clipY1_ > y) {
-            c.sy1 += clipY1_ - y;
-            c.y = clipY1_;
-        }
-        if (clipY2_ < bottom) {
-            c.sy2 -= bottom - clipY2_;
-        }
+        clipSpan(x, clipX1_, clipX2_, c.sx1, c.sx2, c.x);
+        clipSpan(y, clipY1_, clipY2_, c.sy1, c.sy2, c.y);
     }
     if (c.sx2 <= c.sx1 || c.sy2 <= c.sy1) {
         return false;
