@@ -8,6 +8,17 @@
 
 namespace ZGUI {
 
+namespace {
+
+// Mirrors the span low..high about 0, keeping low the smaller end.
+void mirror(double& low, double& high) {
+    const double oldLow = low;
+    low = -high;
+    high = -oldLow;
+}
+
+} // namespace
+
 AARect::AARect(Vector2d localPos, double x1, double y1, double x2, double y2)
     : Shape(localPos), localX1(x1), localY1(y1), localX2(x2), localY2(y2), absX1(x1), absY1(y1), absX2(x2),
       absY2(y2) {
@@ -42,14 +53,10 @@ void AARect::computeAbs() {
         y2 = lx2;
     }
     if (flipX) {
-        double left = x1;
-        x1 = -x2;
-        x2 = -left;
+        mirror(x1, x2);
     }
     if (flipY) {
-        double top = y1;
-        y1 = -y2;
-        y2 = -top;
+        mirror(y1, y2);
     }
     Shape::computeAbs();
     absX1 = x1 * scale + absPos.getX();
