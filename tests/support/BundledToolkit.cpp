@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 #include "TestPaths.h"
+#include "Window.h"
 
 #include <algorithm>
 
@@ -33,6 +34,13 @@ std::vector<QueuedQuad> queuedQuads(DrawingTestWindow& drawing, size_t from, flo
         out.push_back(q);
     }
     return out;
+}
+
+std::vector<QueuedQuad> updateAndDraw(ZGUI::Window& window, DrawingTestWindow& drawing, float windowHeight) {
+    const size_t before = drawing.pendingTriangles().size();
+    window.update();
+    window.draw();
+    return queuedQuads(drawing, before, windowHeight);
 }
 
 } // namespace goo_test

@@ -8,6 +8,9 @@
 namespace eng {
 class Texture;
 }
+namespace ZGUI {
+class Window;
+}
 
 namespace goo_test {
 
@@ -28,5 +31,7 @@ struct QueuedQuad {
 
 // The commands queued in this frame from the index `from` on.
 std::vector<QueuedQuad> queuedQuads(DrawingTestWindow& drawing, size_t from, float windowHeight);
+// Updates and draws the window once; the commands that queued.
+std::vector<QueuedQuad> updateAndDraw(ZGUI::Window& window, DrawingTestWindow& drawing, float windowHeight);
 
 } // namespace goo_test

@@ -39,10 +39,7 @@ protected:
 
     // The commands queued by one update and draw of the button.
     std::vector<Drawn> drawOnce() {
-        size_t before = folders.drawing().pendingTriangles().size();
-        button.update();
-        button.draw();
-        return goo_test::queuedQuads(folders.drawing(), before, float(kScreen));
+        return goo_test::updateAndDraw(button, folders.drawing(), float(kScreen));
     }
 
     goo_test::GameFolders folders;

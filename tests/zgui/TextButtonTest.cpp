@@ -32,10 +32,7 @@ protected:
 
     // The commands of one update and draw, split into cell blits and text.
     void drawOnce() {
-        size_t before = toolkit.drawing().pendingTriangles().size();
-        button->update();
-        button->draw();
-        std::vector<QueuedQuad> quads = goo_test::queuedQuads(toolkit.drawing(), before, kHeight);
+        std::vector<QueuedQuad> quads = goo_test::updateAndDraw(*button, toolkit.drawing(), kHeight);
         const eng::Texture* cells =
             ZGUI::ImageMaps::getPair("gbguibuttonleft") ? firstCellTexture(quads) : nullptr;
         slices.clear();
@@ -114,10 +111,7 @@ TEST_F(TextButtonTest, AnIconGoesBeforeTheText) {
 
 TEST_F(TextButtonTest, UnknownCellsLeaveOnlyTheText) {
     button->setUpGraphics("no such left", "no such middle", "no such right");
-    size_t before = toolkit.drawing().pendingTriangles().size();
-    button->update();
-    button->draw();
-    std::vector<QueuedQuad> quads = goo_test::queuedQuads(toolkit.drawing(), before, kHeight);
+    std::vector<QueuedQuad> quads = goo_test::updateAndDraw(*button, toolkit.drawing(), kHeight);
     ASSERT_FALSE(quads.empty());
     EXPECT_NEAR(leftmost(quads), 65 - 4 + (250 - textWidth()) / 2, 3);
 }
