@@ -1,6 +1,7 @@
 #include "ReportRecorder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace goo_test {
 
@@ -25,9 +26,7 @@ void ReportRecorder::itemSelected(ZGUI::Window*, int index) {
 }
 
 std::vector<std::string> ReportRecorder::take() {
-    std::vector<std::string> out;
-    out.swap(log);
-    return out;
+    return std::exchange(log, {});
 }
 
 int ReportRecorder::count(const std::string& what) const {

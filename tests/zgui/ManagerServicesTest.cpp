@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using ZGUI::Manager;
@@ -33,11 +34,7 @@ public:
         ++updates;
         Window::update();
     }
-    std::vector<std::string> take() {
-        std::vector<std::string> out;
-        out.swap(log);
-        return out;
-    }
+    std::vector<std::string> take() { return std::exchange(log, {}); }
     std::vector<std::string> log;
     int updates = 0;
 };
