@@ -1,6 +1,20 @@
 #include "SplashTarget.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace ZGUI {
+
+namespace {
+
+using Check = bool (SplashTarget::*)(const XmlElement&, bool) const;
+
+// Every category of a condition, in the order they are tried.
+const Check kChecks[] = {&SplashTarget::gameIsIncluded,     &SplashTarget::osIsIncluded,
+                         &SplashTarget::deviceIsIncluded,   &SplashTarget::versionIsIncluded,
+                         &SplashTarget::internetIsIncluded, &SplashTarget::storeIsIncluded};
+
+} // namespace
 
 SplashTarget::SplashTarget(bool tablet) : device_(tablet ? "tablet" : "phone") {}
 
@@ -43,15 +57,13 @@ bool SplashTarget::storeIsIncluded(const XmlElement& element, bool def) const {
 }
 
 bool SplashTarget::allIncluded(const XmlElement& element, bool def) const {
-    return gameIsIncluded(element, def) && osIsIncluded(element, def) && deviceIsIncluded(element, def) &&
-           versionIsIncluded(element, def) && internetIsIncluded(element, def) &&
-           storeIsIncluded(element, def);
+    return std::all_of(std::begin(kChecks), std::end(kChecks),
+                       [&](Check check) { return (this->*check)(element, def); });
 }
 
 bool SplashTarget::anyIncluded(const XmlElement& element, bool def) const {
-    return gameIsIncluded(element, def) || osIsIncluded(element, def) || deviceIsIncluded(element, def) ||
-           versionIsIncluded(element, def) || internetIsIncluded(element, def) ||
-           storeIsIncluded(element, def);
+    return std::any_of(std::begin(kChecks), std::end(kChecks),
+                       [&](Check check) { return (this->*check)(element, def); });
 }
 
 } // namespace ZGUI
