@@ -18,6 +18,11 @@ int plusOne(int value) {
     return value < INT_MAX ? value + 1 : value;
 }
 
+// The first record of that name from `begin` on; `end` when there is none.
+template <typename Iterator> Iterator findNamed(Iterator begin, Iterator end, const std::string& name) {
+    return std::find_if(begin, end, [&](const ShownRecord& record) { return record.name == name; });
+}
+
 } // namespace
 
 void SplashRecords::readXML(const std::string& path) {
@@ -53,8 +58,7 @@ bool SplashRecords::writeXML(const std::string& path) const {
 }
 
 bool SplashRecords::localShouldBeShown(const std::string& name, int showtimes, int showfrequency) const {
-    auto found = std::find_if(records_.begin(), records_.end(),
-                              [&](const ShownRecord& record) { return record.name == name; });
+    auto found = findNamed(records_.begin(), records_.end(), name);
     if (found == records_.end()) {
         return true;
     }
@@ -62,8 +66,7 @@ bool SplashRecords::localShouldBeShown(const std::string& name, int showtimes, i
 }
 
 void SplashRecords::messageShowing(const std::string& name) {
-    auto found = std::find_if(records_.begin(), records_.end(),
-                              [&](const ShownRecord& record) { return record.name == name; });
+    auto found = findNamed(records_.begin(), records_.end(), name);
     if (found == records_.end()) {
         records_.push_back(ShownRecord{name, 1, 1});
         return;
@@ -78,8 +81,7 @@ void SplashRecords::messageNotShowing(const std::vector<std::string>& names) {
         if (!seen.insert(name).second) {
             continue;
         }
-        auto found = std::find_if(records_.rbegin(), records_.rend(),
-                                  [&](const ShownRecord& record) { return record.name == name; });
+        auto found = findNamed(records_.rbegin(), records_.rend(), name);
         if (found == records_.rend()) {
             records_.push_back(ShownRecord{name, 0, kFirstPassedOver});
         } else {
