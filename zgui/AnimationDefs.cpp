@@ -65,10 +65,7 @@ void AnimationDefs::readXML(const std::string& path) {
         warn("no animations in " + path);
         return;
     }
-    for (XmlElement element = root.iterateChildren("animationdef"); element.isValid();
-         element = root.iterateChildren("animationdef")) {
-        readAnimationDef(element);
-    }
+    root.forEachChild("animationdef", [&](XmlElement& element) { readAnimationDef(element); });
 }
 
 void AnimationDefs::readAnimationDef(XmlElement& element) {
@@ -81,22 +78,21 @@ void AnimationDefs::readAnimationDef(XmlElement& element) {
     element.queryBoolAttribute("loop", loop);
     const double frameTime = readTime(element, "frametime", kDefaultFrameTime, name);
     auto definition = std::make_unique<AnimationDef>(name, loop);
-    for (XmlElement child = element.iterateChildren("frame"); child.isValid();
-         child = element.iterateChildren("frame")) {
+    element.forEachChild("frame", [&](XmlElement& child) {
         std::string mapName;
         child.queryStringAttribute("imagemap", mapName);
         AnimationDef::Frame frame;
         frame.imageMap = ImageMaps::get(mapName);
         if (!frame.imageMap) {
             warn("animation " + name + ": no image map \"" + mapName + "\", frame skipped");
-            continue;
+            return;
         }
         child.queryIntAttribute("cell", frame.cell);
         child.queryBoolAttribute("flipx", frame.flipX);
         child.queryBoolAttribute("flipy", frame.flipY);
         frame.time = readTime(child, "time", frameTime, name);
         definition->addFrame(frame);
-    }
+    });
     if (definition->getNumFrames() == 0) {
         warn("animation " + name + " has no frames and is skipped");
         return;

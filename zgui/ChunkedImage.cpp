@@ -58,28 +58,26 @@ bool ChunkedImage::loadXML(const std::string& folder, const std::string& name) {
         clear();
         return false;
     }
-    for (XmlElement file = root.iterateChildren("file"); file.isValid();
-         file = root.iterateChildren("file")) {
+    root.forEachChild("file", [&](XmlElement& file) {
         std::string fileName;
         file.queryStringAttribute("name", fileName);
         ImageMap* map = addMap(folder, fileName);
         if (!map) {
-            continue;
+            return;
         }
-        for (XmlElement chunk = file.iterateChildren("chunk"); chunk.isValid();
-             chunk = file.iterateChildren("chunk")) {
+        file.forEachChild("chunk", [&](XmlElement& chunk) {
             int x1, y1, x2, y2, dx, dy;
             if (chunk.queryIntAttribute("x1", x1) || chunk.queryIntAttribute("y1", y1) ||
                 chunk.queryIntAttribute("x2", x2) || chunk.queryIntAttribute("y2", y2) ||
                 chunk.queryIntAttribute("dx", dx) || chunk.queryIntAttribute("dy", dy)) {
                 logProblem("a chunk of " + fileName + " in " + name +
                            " lacks one of x1 y1 x2 y2 dx dy: left out");
-                continue;
+                return;
             }
             map->addCell(x1, y1, x2, y2);
             chunks.push_back({map, map->getNumCells() - 1, dx, dy});
-        }
-    }
+        });
+    });
     return true;
 }
 

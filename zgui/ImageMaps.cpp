@@ -89,10 +89,7 @@ void ImageMaps::readXML(const std::string& path) {
     XmlDocument document;
     document.loadFile(path);
     XmlElement root = document.getRoot();
-    for (XmlElement element = root.iterateChildren("imagemap"); element.isValid();
-         element = root.iterateChildren("imagemap")) {
-        readImageMap(element);
-    }
+    root.forEachChild("imagemap", [&](XmlElement& element) { readImageMap(element); });
 }
 
 void ImageMaps::readImageMap(XmlElement& element) {

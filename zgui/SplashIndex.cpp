@@ -56,10 +56,7 @@ std::vector<SplashButton> readButtons(const XmlElement& splash) {
     if (!list.isValid()) {
         return buttons;
     }
-    for (XmlElement button = list.iterateChildren("button"); button.isValid();
-         button = list.iterateChildren("button")) {
-        buttons.push_back(readButton(button));
-    }
+    list.forEachChild("button", [&](XmlElement& button) { buttons.push_back(readButton(button)); });
     return buttons;
 }
 
@@ -101,22 +98,21 @@ SplashChoice SplashIndex::parseInfoXML(const std::string& text, size_t maxBytes,
         return choice;
     }
     choice.parsed = true;
-    for (XmlElement splash = root.iterateChildren("splash"); splash.isValid();
-         splash = root.iterateChildren("splash")) {
+    root.forEachChild("splash", [&](XmlElement& splash) {
         const std::string name = stringAttribute(splash, "splashname");
         choice.listed.push_back(name);
         if (choice.chosen) {
             choice.notShown.push_back(name);
-            continue;
+            return;
         }
         if (!isIncluded(splash, target)) {
-            continue;
+            return;
         }
         const std::string link = stringAttribute(splash, "url");
         if (!isSafePicturePath(link)) {
             KCore::logMessage("splash %s skipped: its picture path is not a plain relative path",
                               name.c_str());
-            continue;
+            return;
         }
         int showtimes = 1;
         int showfrequency = 1;
@@ -124,13 +120,13 @@ SplashChoice SplashIndex::parseInfoXML(const std::string& text, size_t maxBytes,
         splash.queryIntAttribute("showfrequency", showfrequency);
         if (!records.localShouldBeShown(name, showtimes, showfrequency)) {
             choice.notShown.push_back(name);
-            continue;
+            return;
         }
         choice.chosen = true;
         choice.name = name;
         choice.imageLink = link;
         choice.buttons = readButtons(splash);
-    }
+    });
     if (choice.chosen) {
         std::vector<std::string> kept;
         for (const std::string& name : choice.notShown) {

@@ -33,14 +33,13 @@ void SplashRecords::readXML(const std::string& path) {
     if (!root.isValid()) {
         return;
     }
-    for (XmlElement shown = root.iterateChildren("splashshown"); shown.isValid();
-         shown = root.iterateChildren("splashshown")) {
+    root.forEachChild("splashshown", [&](XmlElement& shown) {
         ShownRecord record;
         shown.queryStringAttribute("name", record.name);
         shown.queryIntAttribute("timesshown", record.timesShown);
         shown.queryIntAttribute("runssincelastshown", record.runsSinceLastShown);
         records_.push_back(record);
-    }
+    });
 }
 
 bool SplashRecords::writeXML(const std::string& path) const {

@@ -19,15 +19,14 @@ TextOverlay::TextOverlay(const std::string& fileName) {
     if (!root.isValid()) {
         return;
     }
-    for (XmlElement element = root.iterateChildren("block"); element.isValid();
-         element = root.iterateChildren("block")) {
+    root.forEachChild("block", [&](XmlElement& element) {
         Block block;
         element.queryIntAttribute("x", block.x);
         element.queryIntAttribute("y", block.y);
         element.queryIntAttribute("width", block.width);
         element.queryStringAttribute("text", block.text);
         blocks.push_back(block);
-    }
+    });
 }
 
 void TextOverlay::draw(int, int, double) {}

@@ -89,6 +89,12 @@ XmlElement XmlElement::iterateChildren(const std::string& name) {
     return nextChild(name.c_str());
 }
 
+void XmlElement::forEachChild(const std::string& name, const std::function<void(XmlElement&)>& visit) {
+    for (XmlElement child = iterateChildren(name); child.isValid(); child = iterateChildren(name)) {
+        visit(child);
+    }
+}
+
 XmlElement XmlElement::firstChild(const std::string& name) const {
     return XmlElement(element_ ? element_->FirstChildElement(name.c_str()) : nullptr);
 }

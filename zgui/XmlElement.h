@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class TiXmlElement;
@@ -37,6 +38,9 @@ public:
     XmlElement iterateChildren();
     // The same, only children with that tag name.
     XmlElement iterateChildren(const std::string& name);
+    // Calls visit on each further child with that tag name, by the same iteration, so it runs
+    // from where the iteration is and leaves it ended (the next call starts from the first child).
+    void forEachChild(const std::string& name, const std::function<void(XmlElement&)>& visit);
     // The first child with that tag name, leaving the iteration where it is; invalid when none.
     XmlElement firstChild(const std::string& name) const;
 

@@ -95,13 +95,12 @@ void LevelProgress::readXML() {
             writeXML();
             Profiles::instance()->writeXML();
         } else {
-            for (ZGUI::XmlElement element = root.iterateChildren(kProfile); element.isValid();
-                 element = root.iterateChildren(kProfile)) {
+            root.forEachChild(kProfile, [&](ZGUI::XmlElement& element) {
                 std::string name;
                 element.queryStringAttribute("name", name);
                 profiles_.push_back(std::make_unique<LevelProgressProfile>(name));
                 readModes(element, *profiles_.back());
-            }
+            });
         }
     }
     setActiveProfile();
@@ -116,14 +115,13 @@ void LevelProgress::readModes(const ZGUI::XmlElement& parent, LevelProgressProfi
         if (mode < 0) {
             continue;
         }
-        for (ZGUI::XmlElement level = element.iterateChildren(kLevel); level.isValid();
-             level = element.iterateChildren(kLevel)) {
+        element.forEachChild(kLevel, [&](ZGUI::XmlElement& level) {
             std::string name;
             if (level.queryStringAttribute("name", name) == 0) {
                 // A later record of the same level replaces the earlier one.
                 *profile.findOrAdd(mode, name) = readItem(level);
             }
-        }
+        });
     }
 }
 

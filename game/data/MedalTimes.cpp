@@ -52,13 +52,12 @@ void MedalTimes::readXML() {
     if (!root.isValid() || root.getName() != "medaltimes") {
         return;
     }
-    for (ZGUI::XmlElement level = root.iterateChildren("level"); level.isValid();
-         level = root.iterateChildren("level")) {
+    root.forEachChild("level", [&](ZGUI::XmlElement& level) {
         std::string name;
         level.queryStringAttribute("name", name);
         // A later level of the same name replaces the earlier one.
         items_[name] = readLevel(level);
-    }
+    });
 }
 
 std::unique_ptr<MedalTimesItem> MedalTimes::readLevel(const ZGUI::XmlElement& level) {

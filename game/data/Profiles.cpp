@@ -56,8 +56,7 @@ void Profiles::readXML() {
         return;
     }
     root.queryStringAttribute("active", active_);
-    for (ZGUI::XmlElement profile = root.iterateChildren(kProfile); profile.isValid();
-         profile = root.iterateChildren(kProfile)) {
+    root.forEachChild(kProfile, [&](ZGUI::XmlElement& profile) {
         std::string name;
         profile.queryStringAttribute("name", name);
         // A nameless or repeated entry of a damaged file would be a player no dialog can tell apart.
@@ -65,7 +64,7 @@ void Profiles::readXML() {
             eng::logLine(eng::LogPriority::Warn, "Profiles",
                          "profiles.xml: nameless or repeated player \"" + name + "\" left out");
         }
-    }
+    });
     if (hasActiveProfile() && addProfile(active_)) {
         eng::logLine(eng::LogPriority::Warn, "Profiles",
                      "profiles.xml: the active player was not listed: added");

@@ -68,15 +68,14 @@ void SoundEffectSystem::readSound(ZGUI::XmlElement& sound) {
         return;
     }
     auto effect = std::make_unique<SoundEffect>();
-    for (ZGUI::XmlElement sample = sound.iterateChildren("sample"); sample.isValid();
-         sample = sound.iterateChildren("sample")) {
+    sound.forEachChild("sample", [&](ZGUI::XmlElement& sample) {
         std::string fileName;
         float volume = 1.0f;
         if (sample.queryStringAttribute("filename", fileName) == 0) {
             sample.queryFloatAttribute("volume", volume);
             effect->addSample(fileName, volume);
         }
-    }
+    });
     // A later effect of the same name replaces (and frees) the earlier one.
     soundEffects_[name] = std::move(effect);
 }

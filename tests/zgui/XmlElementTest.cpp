@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // A document parsed from text, with its root.
@@ -88,6 +90,20 @@ TEST(XmlElement, IterationSkipsTextEndsOnceAndStartsAgain) {
     ZGUI::XmlElement leaf = p.root.iterateChildren("b");
     EXPECT_FALSE(leaf.iterateChildren().isValid());
     EXPECT_FALSE(ZGUI::XmlElement().iterateChildren().isValid());
+}
+
+TEST(XmlElement, ForEachChildGoesOnFromTheIterationAndEndsIt) {
+    Parsed p("<r><a i=\"1\"/><b i=\"2\"/><a i=\"3\"/><a i=\"4\"/></r>");
+    p.root.iterateChildren("a");
+    std::vector<int> seen;
+    p.root.forEachChild("a", [&](ZGUI::XmlElement& child) {
+        int i = 0;
+        child.queryIntAttribute("i", i);
+        seen.push_back(i);
+    });
+    EXPECT_EQ(seen, (std::vector<int>{3, 4}));
+    EXPECT_EQ(p.root.iterateChildren().getName(), "a");
+    ZGUI::XmlElement().forEachChild("a", [](ZGUI::XmlElement&) { ADD_FAILURE(); });
 }
 
 TEST(XmlElement, FirstChildLeavesTheIterationWhereItIs) {
