@@ -106,6 +106,10 @@ void Manager::deleteInstance() {
     pinstance = nullptr;
 }
 
+int Manager::roundToEven(double v) {
+    return roundToEvenInt(v, is0_5DeviceByWindowSize);
+}
+
 void Manager::createKWindow() {
     if (!classWindow) {
         classWindow = KCore::createKWindow(0);

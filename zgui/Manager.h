@@ -172,6 +172,8 @@ public:
     static double actualToRenderMult;
     static bool actualToRenderMultSet;
     static bool is0_5DeviceByWindowSize;
+    // Nearest whole pixel; on a half-scale device (is0_5DeviceByWindowSize) an even one.
+    static int roundToEven(double v);
     static int physicalWidthPixels, physicalHeightPixels;
     static double averagePhysicalDimPixels;
     static int pixelsPerInch;

@@ -38,10 +38,6 @@ double alongAngle(double distance, double component) {
     return std::abs(distance / component);
 }
 
-int roundToEven(double v) {
-    return roundToEvenInt(v, Manager::is0_5DeviceByWindowSize);
-}
-
 } // namespace
 
 Transition::Transition()
@@ -225,8 +221,8 @@ void Transition::slide(bool out) {
     }
     double s = slideAmount();
     double travelled = slideSpeed() * (out ? s : 1.0 - s) * totalTime;
-    window->setPixPosX(roundToEven(travelled * cosDeg(angle) + startX));
-    window->setPixPosY(roundToEven(startY - travelled * sinDeg(angle)));
+    window->setPixPosX(Manager::roundToEven(travelled * cosDeg(angle) + startX));
+    window->setPixPosY(Manager::roundToEven(startY - travelled * sinDeg(angle)));
 }
 
 } // namespace ZGUI

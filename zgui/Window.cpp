@@ -6,7 +6,6 @@
 #include "Shapes.h"
 #include "Timer.h"
 #include "Transition.h"
-#include "ZGUIMath.h"
 
 #include <algorithm>
 
@@ -17,10 +16,6 @@ namespace {
 constexpr double kTooltipDelay = 0.7;
 // Lies outside every window: a release there lets go of every pressed child.
 constexpr int kNowhere = -10000;
-
-int roundToEven(double v) {
-    return roundToEvenInt(v, Manager::is0_5DeviceByWindowSize);
-}
 
 // Keeps a length in pixels and in fractions in step, from the one the window uses.
 void keepInStep(Window& window, bool useVirt, double& virt, int& pix, int (Window::*toPix)(double),
@@ -49,7 +44,7 @@ struct Axis {
 void placeOnAxis(int align, int nearSide, int farSide, const Axis& axis) {
     if (align == Window::ALIGN_CENTER) {
         axis.virtPos = (1 - axis.virtSize) * 0.5;
-        axis.pixPos = roundToEven((axis.parentPixSize - axis.pixSize) * 0.5);
+        axis.pixPos = Manager::roundToEven((axis.parentPixSize - axis.pixSize) * 0.5);
     } else if (align == farSide) {
         axis.virtPos = 1 - axis.virtSize - axis.virtAlPos;
         axis.pixPos = axis.parentPixSize - axis.pixSize - axis.pixAlPos;
@@ -80,16 +75,16 @@ Window::~Window() {
 // --- Conversions
 
 int Window::virtToPixX(double v) {
-    return roundToEven(parentPixWidth * v);
+    return Manager::roundToEven(parentPixWidth * v);
 }
 int Window::virtToPixY(double v) {
-    return roundToEven(parentPixHeight * v);
+    return Manager::roundToEven(parentPixHeight * v);
 }
 int Window::virtToPixWidth(double v) {
-    return roundToEven(parentPixWidth * v);
+    return Manager::roundToEven(parentPixWidth * v);
 }
 int Window::virtToPixHeight(double v) {
-    return roundToEven(parentPixHeight * v);
+    return Manager::roundToEven(parentPixHeight * v);
 }
 double Window::pixToVirtX(int p) {
     return double(p) / parentPixWidth;
@@ -104,16 +99,16 @@ double Window::pixToVirtHeight(int p) {
     return double(p) / parentPixHeight;
 }
 int Window::curVirtToPixX(double v) {
-    return roundToEven(pixWidth * v);
+    return Manager::roundToEven(pixWidth * v);
 }
 int Window::curVirtToPixY(double v) {
-    return roundToEven(pixHeight * v);
+    return Manager::roundToEven(pixHeight * v);
 }
 int Window::curVirtToPixWidth(double v) {
-    return roundToEven(pixWidth * v);
+    return Manager::roundToEven(pixWidth * v);
 }
 int Window::curVirtToPixHeight(double v) {
-    return roundToEven(pixHeight * v);
+    return Manager::roundToEven(pixHeight * v);
 }
 double Window::curPixToVirtX(int p) {
     return double(p) / pixWidth;
