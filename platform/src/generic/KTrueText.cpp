@@ -259,10 +259,6 @@ void KTrueText::setColor(float r, float g, float b, float a) {
 }
 
 void KTrueText::setBlitColor(float r, float g, float b, float a) {
-    m_fColor[0] = r;
-    m_fColor[1] = g;
-    m_fColor[2] = b;
-    m_fColor[3] = a;
     for (auto& page : m_pages) {
         if (page) {
             page->setBlitColor(r, g, b, a);
@@ -271,7 +267,6 @@ void KTrueText::setBlitColor(float r, float g, float b, float a) {
 }
 
 void KTrueText::setAlphaMode(long mode) {
-    m_nAlphaMode = mode;
     for (auto& page : m_pages) {
         if (page) {
             page->setAlphaMode(mode);

@@ -138,8 +138,6 @@ private:
     bool m_bHalfResolution = false;
     bool m_bDoubleResolution = false;
     float m_fBlend = 1;
-    long m_nAlphaMode = 1;
-    float m_fColor[4] = {1, 1, 1, 1};
     bool m_bSizeSet = false;
     bool m_bDirty = true;
     long m_nOvershoot = 0;
