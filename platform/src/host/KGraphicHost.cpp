@@ -92,11 +92,6 @@ void KGraphicHost::adoptLoadedTexture() {
     applyTextureParameters();
 }
 
-void KGraphicHost::setColorKey(bool on, unsigned char r, unsigned char g, unsigned char b) {
-    colourKeyOn_ = on;
-    colourKey_ = on ? (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b) : 0;
-}
-
 void KGraphicHost::generateMipMaps(bool on) {
     if (on == mipmaps_) {
         return;

@@ -30,10 +30,9 @@ public:
     KGraphicHost(const KGraphicHost&) = delete;
     KGraphicHost& operator=(const KGraphicHost&) = delete;
 
-    void setColorKey(bool on, unsigned char r, unsigned char g, unsigned char b) override;
-    void setTextureColorPriority(bool on) override { textureColourPriority_ = on; }
+    void setColorKey(bool, unsigned char, unsigned char, unsigned char) override {}
+    void setTextureColorPriority(bool) override {}
     void generateMipMaps(bool on) override;
-    void setHalfResolution(bool on) override { halfResolution_ = on; }
 
     bool loadPicture(const char* path, bool flag1, bool flag2, bool flag3, long unused,
                      KGraphicSpliceStruct* splice) override;
@@ -51,7 +50,7 @@ public:
     void freePicture() override;
 
     bool makeRenderTarget(long width, long height, bool flag1, bool flag2, bool flag3) override;
-    void clearRenderTarget() override { targetCleared_ = true; }
+    void clearRenderTarget() override {}
     void beginRenderToTarget() override;
     void endRenderToTarget() override;
     bool isRenderTargetLost() override;
@@ -289,14 +288,9 @@ private:
     bool textureQuality_ = true;
     long wrapMode_ = 0;
     eng::TextureParams textureParams_;
-    bool colourKeyOn_ = false;
-    uint32_t colourKey_ = 0;
-    bool textureColourPriority_ = false;
-    bool halfResolution_ = false;
     float scale_ = 1;
     // A copy of the last makePictureFromArray pixels, for pollArray.
     std::vector<uint32_t> arrayPixels_;
     long arrayWidth_ = 0;
     long arrayHeight_ = 0;
-    bool targetCleared_ = false;
 };

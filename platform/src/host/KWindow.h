@@ -89,7 +89,7 @@ public:
     virtual void displayMouse(bool on) = 0;
     virtual bool canDisplayMouse() = 0;
     virtual bool saveBackBuffer(const char* fileName, long format, long width, long height) = 0;
-    // Keeps the shader (not owned).
+    // Shaders have no effect on this platform.
     virtual void setPixelShader(KPixelShader* shader) = 0;
     virtual void setPixelShaderParam(long index, float* values) = 0;
     virtual void enumerateDisplays() = 0;

@@ -116,11 +116,6 @@ void KWindowHost::setIdleTimerDisabled(bool on) {
     KSysAndroid::setKeepScreenOn(on);
 }
 
-void KWindowHost::setRequirements(long a, long, long c) {
-    requirementsA_ = a;
-    requirementsC_ = c;
-}
-
 long KWindowHost::getDesktopWidth() {
     eng::Director* director = eng::Director::instance();
     return director && director->view() ? long(director->view()->frameWidth()) : 0;
@@ -165,7 +160,6 @@ void KWindowHost::terminate() {
 
 bool KWindowHost::getAccelerationCap() {
     // No probe window is needed: this platform never reports acceleration.
-    accelerationChecked_ = true;
     return accelerationCapable_;
 }
 
@@ -200,7 +194,6 @@ void KWindowHost::setMainLoopVars(bool timed, long frameTime, long maxUpdatesSin
 }
 
 void KWindowHost::resetFrameTime() {
-    frameTimeMark_ = -1;
     frameTime_ = 0;
 }
 

@@ -49,8 +49,8 @@ public:
     long getMaxFrameRate() const { return maxFrameRate_; }
 
     void setIdleTimerDisabled(bool on) override;
-    void setFixedAspectRatio(bool on) override { fixedAspectRatio_ = on; }
-    void setRequirements(long a, long b, long c) override;
+    void setFixedAspectRatio(bool) override {}
+    void setRequirements(long, long, long) override {}
     long getDesktopWidth() override;
     long getDesktopHeight() override;
     long getDesktopDisplayFrequency() override;
@@ -61,7 +61,7 @@ public:
     float getWindowToActualScale() override { return windowToActualScale_; }
     bool toggleFullScreen(bool on) override;
     void setTitle(const char* title) override;
-    void setGamma(float gamma) override { gamma_ = gamma; }
+    void setGamma(float) override {}
     void setOrientation(long) override {}
     void enableMultiTouch(bool) override {}
     bool isQuit() override { return quit_; }
@@ -104,10 +104,10 @@ public:
     void processEvents() override;
     void flipBackBuffer(bool) override;
     void setKCallBack(KEventCallback callback) override { callback_ = std::move(callback); }
-    void displayMouse(bool on) override { pointerShown_ = on; }
+    void displayMouse(bool) override {}
     bool canDisplayMouse() override { return !pointerForbidden_ && hasFocus(); }
     bool saveBackBuffer(const char*, long, long, long) override;
-    void setPixelShader(KPixelShader* shader) override { pixelShader_ = shader; }
+    void setPixelShader(KPixelShader*) override {}
     void setPixelShaderParam(long, float*) override {}
     void enumerateDisplays() override;
     bool isTouchscreen() override { return touchscreen_; }
@@ -142,21 +142,15 @@ private:
     void releasePrimary(long x, long y);
 
     bool probe_;
-    long requirementsA_ = 512;
-    long requirementsC_ = 0;
     float windowToActualScale_ = 1.0f;
     long actualWindowWidth_ = 0;
     long actualWindowHeight_ = 0;
     long windowOffsetX_ = 0;
-    long windowOffsetY_ = 0;
     long windowDepth_ = -1;
     bool widescreenAvailable_ = false;
-    float gamma_ = 1.0f;
     bool fullscreen_ = false;
     bool forcedWindowed_ = false;
-    bool fixedAspectRatio_ = false;
     long maxFrameRate_ = 0;
-    long frameTimeMark_ = -1;
     double frameTime_ = 0;
     bool quit_ = false;
     float clearColor_[4] = {0, 0, 0, 1};
@@ -164,12 +158,9 @@ private:
     KEventCallback callback_;
     char adapterName_[256] = {};
     long maxTextureSize_ = 0;
-    bool accelerationChecked_ = false;
     bool accelerationCapable_ = false;
     bool rectangleTextures_ = false;
-    bool pointerShown_ = false;
     bool pointerForbidden_ = false;
-    KPixelShader* pixelShader_ = nullptr;
     bool timedMainLoop_ = false;
     long mainLoopFrameTime_ = -1;
     long maxUpdatesSinceDraw_ = -1;
