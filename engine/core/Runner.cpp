@@ -103,12 +103,10 @@ void runFrames(const RunnerOptions& options, Director& director, Application& ap
         }
         if (signals.enteredBackground && !background) {
             background = true;
-            application.enteredBackground();
-            director.stopAnimation();
+            application.enteredBackground(); // the application stops the animation itself
         } else if (signals.enteredForeground && background) {
             background = false;
             application.willEnterForeground();
-            director.startAnimation();
         }
         double delta = backend.nextFrameDelta(director.animationInterval());
         if (background) {
