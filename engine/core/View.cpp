@@ -56,4 +56,10 @@ void View::setScissorInPoints(float x, float y, float width, float height) {
     scissor_.height = height;
 }
 
+Rect View::scissorInFrame() const {
+    Rect area = viewport();
+    float s = scale();
+    return Rect{area.x + scissor_.x * s, area.y + scissor_.y * s, scissor_.width * s, scissor_.height * s};
+}
+
 } // namespace eng

@@ -36,6 +36,8 @@ public:
     bool isScissorEnabled() const { return scissorEnabled_; }
     void setScissorInPoints(float x, float y, float width, float height);
     const Rect& scissor() const { return scissor_; }
+    // The scissor rectangle in frame pixels, origin bottom left (unrounded).
+    Rect scissorInFrame() const;
 
 private:
     float frameWidth_;

@@ -81,16 +81,13 @@ const TextureSampler& SoftwareRasteriser::samplerFor(const Texture& texture) {
 
 SoftwareRasteriser::ClipBox SoftwareRasteriser::clipBox(const View& view) const {
     // Rectangles are bottom-left based; rows of the frame count from the top.
-    auto toBox = [&](float x, float y, float w, float h) {
-        return ClipBox{int(std::lround(x)), height_ - int(std::lround(y + h)), int(std::lround(x + w)),
-                       height_ - int(std::lround(y))};
+    auto toBox = [&](const Rect& r) {
+        return ClipBox{int(std::lround(r.x)), height_ - int(std::lround(r.y + r.height)),
+                       int(std::lround(r.x + r.width)), height_ - int(std::lround(r.y))};
     };
-    Rect vp = view.viewport();
-    ClipBox box = toBox(vp.x, vp.y, vp.width, vp.height);
+    ClipBox box = toBox(view.viewport());
     if (view.isScissorEnabled()) {
-        float s = view.scale();
-        const Rect& sc = view.scissor();
-        ClipBox cut = toBox(vp.x + sc.x * s, vp.y + sc.y * s, sc.width * s, sc.height * s);
+        ClipBox cut = toBox(view.scissorInFrame());
         box = {std::max(box.x0, cut.x0), std::max(box.y0, cut.y0), std::min(box.x1, cut.x1),
                std::min(box.y1, cut.y1)};
     }

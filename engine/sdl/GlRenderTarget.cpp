@@ -64,14 +64,12 @@ void GlRenderTarget::applyScissor(const View& view) const {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    Rect area = view.viewport();
-    float scale = view.scale();
-    const Rect& clip = view.scissor();
+    Rect clip = view.scissorInFrame();
     // Edges are rounded, not sizes, so that neighbouring clips meet without a gap.
-    GLint left = pixel(area.x + clip.x * scale);
-    GLint bottom = pixel(area.y + clip.y * scale);
-    GLint right = pixel(area.x + (clip.x + clip.width) * scale);
-    GLint top = pixel(area.y + (clip.y + clip.height) * scale);
+    GLint left = pixel(clip.x);
+    GLint bottom = pixel(clip.y);
+    GLint right = pixel(clip.x + clip.width);
+    GLint top = pixel(clip.y + clip.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
 }
