@@ -4,10 +4,19 @@
 
 namespace eng {
 
+namespace {
+
+// Lets go of the cache's reference; a texture kept elsewhere no longer names a cache path.
+void dropCacheReference(Texture* texture) {
+    texture->setCachePath(std::string());
+    texture->release();
+}
+
+} // namespace
+
 TextureCache::~TextureCache() {
     for (auto& entry : textures_) {
-        entry.second->setCachePath(std::string());
-        entry.second->release();
+        dropCacheReference(entry.second);
     }
 }
 
@@ -42,8 +51,7 @@ void TextureCache::removeImage(const std::string& path) {
     }
     Texture* texture = found->second;
     textures_.erase(found);
-    texture->setCachePath(std::string());
-    texture->release();
+    dropCacheReference(texture);
 }
 
 void TextureCache::removeUnused() {
@@ -51,8 +59,7 @@ void TextureCache::removeUnused() {
         Texture* texture = it->second;
         if (texture->referenceCount() == 1) {
             it = textures_.erase(it);
-            texture->setCachePath(std::string());
-            texture->release();
+            dropCacheReference(texture);
         } else {
             ++it;
         }
