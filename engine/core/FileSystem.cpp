@@ -16,11 +16,16 @@ std::string withTrailingSlash(const std::string& path) {
     return path + "/";
 }
 
+// Whether `path` names a regular file, with its details in `info`.
+bool statRegularFile(const std::string& path, struct stat& info) {
+    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // Reads a whole file into any byte container.
 template <class Container> bool readWhole(const std::string& path, Container& out) {
     out.clear();
     struct stat info;
-    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!statRegularFile(path, info)) {
         return false;
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -54,7 +59,7 @@ bool FileSystem::readFile(const std::string& path, std::string& out) const {
 
 bool FileSystem::isFile(const std::string& path) const {
     struct stat info;
-    return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return statRegularFile(path, info);
 }
 
 bool FileSystem::isDirectory(const std::string& path) const {
@@ -64,7 +69,7 @@ bool FileSystem::isDirectory(const std::string& path) const {
 
 int64_t FileSystem::fileSize(const std::string& path) const {
     struct stat info;
-    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!statRegularFile(path, info)) {
         return -1;
     }
     return int64_t(info.st_size);
