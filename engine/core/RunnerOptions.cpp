@@ -1,6 +1,6 @@
 #include "RunnerOptions.h"
 
-#include <sys/stat.h>
+#include "FileSystem.h"
 
 #include <cerrno>
 #include <cmath>
@@ -54,16 +54,6 @@ bool parsePpi(const char* text, double& out) {
     return true;
 }
 
-bool isDirectory(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 } // namespace
 
 bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string& error) {
@@ -95,7 +85,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
         std::string text = value;
         long number = 0;
         if (flag == "--data") {
-            if (!isDirectory(text)) {
+            if (!FileSystem().isDirectory(text)) {
                 error = "--data: '" + text + "' is not a folder";
                 return false;
             }
@@ -130,7 +120,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
                 return false;
             }
         } else if (flag == "--input") {
-            if (!isRegularFile(text)) {
+            if (!FileSystem().isFile(text)) {
                 error = "--input: '" + text + "' is not a readable file";
                 return false;
             }
