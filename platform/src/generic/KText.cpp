@@ -67,33 +67,29 @@ bool KText::loadFontBitmap(const char* path, long index) {
     if (index < 0 || index >= kMaxPictures) {
         return false;
     }
-    if (m_bOwned[index]) {
-        delete m_lpPictures[index];
-    }
-    m_lpPictures[index] = nullptr;
-    m_bOwned[index] = false;
+    placePicture(index, nullptr, false);
     KGraphic* picture = KCore::createKGraphic();
     if (!picture) {
         return false;
     }
     picture->setTextureQuality(true);
     const bool loaded = path && picture->loadPicture(path, true, true, false, 0, nullptr);
-    picture->setBlitColor(m_fColor[0], m_fColor[1], m_fColor[2], m_fColor[3]);
-    picture->setAlphaMode(m_nAlphaMode);
-    m_lpPictures[index] = picture;
-    m_bOwned[index] = true;
+    placePicture(index, picture, true);
     return loaded;
 }
 
 void KText::setKGraphic(KGraphic* picture, long index) {
-    if (index < 0 || index >= kMaxPictures) {
-        return;
+    if (index >= 0 && index < kMaxPictures) {
+        placePicture(index, picture, false);
     }
+}
+
+void KText::placePicture(long index, KGraphic* picture, bool owned) {
     if (m_bOwned[index]) {
         delete m_lpPictures[index];
     }
     m_lpPictures[index] = picture;
-    m_bOwned[index] = false;
+    m_bOwned[index] = owned;
     if (picture) {
         picture->setBlitColor(m_fColor[0], m_fColor[1], m_fColor[2], m_fColor[3]);
         picture->setAlphaMode(m_nAlphaMode);

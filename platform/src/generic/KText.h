@@ -90,6 +90,9 @@ private:
     // The width of up to count characters and the kerning counted after the last one found.
     float measure(const char* text, long count, float kerning, long encoding, float& lastKerning);
     float pictureKerning(long picture) const;
+    // Puts a picture (or none) in a valid slot, deleting the owned one it
+    // replaces, and passes the face's colour and alpha mode to it.
+    void placePicture(long index, KGraphic* picture, bool owned);
 
     const KFont* m_lpFontTable = nullptr;
     KTextLookup m_lookup;
