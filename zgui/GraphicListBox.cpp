@@ -4,7 +4,6 @@
 #include "GraphicListBoxItem.h"
 #include "KInput.h"
 #include "Listener.h"
-#include "Shapes.h"
 
 #include <algorithm>
 
@@ -112,7 +111,7 @@ void GraphicListBox::drawContent() {
             break;
         }
         if (index == selected) {
-            Shapes::instance()->drawFillRect(x, y, x + itemWidth, y + itemHeight, 0.55, 0.7, 0.95, alpha);
+            drawSelectionBand(x, y, x + itemWidth, y + itemHeight, alpha);
         }
         items[size_t(index)]->draw(x, y, itemWidth, itemHeight, alpha);
     }

@@ -4,7 +4,6 @@
 #include "Font.h"
 #include "KInput.h"
 #include "Listener.h"
-#include "Shapes.h"
 
 #include <algorithm>
 
@@ -117,11 +116,10 @@ void ListBox::drawContent() {
     }
     const int h = getRowHeight();
     const int left = getLeft(), right = getRight();
-    Shapes* shapes = Shapes::instance();
     int y = getTop();
     for (int row = scrollY / h; row < getNumItems() && y + h <= getBottom(); ++row, y += h) {
         if (row == selected) {
-            shapes->drawFillRect(left, y, right, y + h, 0.55, 0.7, 0.95, opacity);
+            drawSelectionBand(left, y, right, y + h, opacity);
         }
         font->setColour(0, 0, 0, opacity);
         const std::vector<std::string>& texts = rows[size_t(row)];

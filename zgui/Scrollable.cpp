@@ -53,6 +53,10 @@ void Scrollable::setContentHeight(int height) {
     setScrollY(scrollY);
 }
 
+void Scrollable::drawSelectionBand(int x1, int y1, int x2, int y2, double alpha) {
+    Shapes::instance()->drawFillRect(x1, y1, x2, y2, 0.55, 0.7, 0.95, alpha);
+}
+
 void Scrollable::messageCallback(DEvent& event) {
     if (event.type == EVENT_SCROLL_UP) {
         scrollSteps(-1);

@@ -40,6 +40,8 @@ protected:
     void setContentHeight(int height);
     // True when the window is shown this frame (its own draw may run).
     bool isDrawnThisFrame() const { return visible && visibleAtFrameStart; }
+    // Fills a selected row or entry with the lists' highlight colour.
+    static void drawSelectionBand(int x1, int y1, int x2, int y2, double alpha);
 
     float backR = 1, backG = 1, backB = 1, backA = 0;
     int scrollY = 0;
