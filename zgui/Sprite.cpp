@@ -28,7 +28,6 @@ void Sprite::setNeededImages() {
 }
 
 void Sprite::setHasCustomMips(int count) {
-    hasCustomMips_ = true;
     customMips_.assign(size_t(std::max(count, 0)), nullptr);
 }
 
@@ -103,7 +102,7 @@ void Sprite::draw(SpriteToScreen* screen) {
     int cell;
     bool flipX, flipY;
     getImageMapAndCell(imageMap, cell, flipX, flipY);
-    const bool mips = hasCustomMips_ && !customMips_.empty() && customMips_.front();
+    const bool mips = !customMips_.empty() && customMips_.front();
     if (mips) {
         imageMap = customMips_.front();
     }

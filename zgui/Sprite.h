@@ -92,7 +92,6 @@ private:
     int cell_ = 0;
     ImageMap* imageMap_ = nullptr;
     std::unique_ptr<Animation> animation_;
-    bool hasCustomMips_ = false;
     std::vector<ImageMap*> customMips_;
     double angle_ = 0;
     bool drawUsingFloat_ = true;
