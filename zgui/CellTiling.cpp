@@ -11,6 +11,15 @@ namespace {
 
 constexpr int kFar = 1 << 24;
 
+// The pair's map with the pair's cell chosen on it; null without a pair or a map.
+ImageMap* mapAtCell(CellPair* pair) {
+    ImageMap* map = pair ? pair->getImageMap() : nullptr;
+    if (map) {
+        pair->setCell();
+    }
+    return map;
+}
+
 } // namespace
 
 PixelRect PixelRect::intersect(const PixelRect& other) const {
@@ -22,27 +31,20 @@ PixelRect unclipped() {
 }
 
 int cellWidth(CellPair* pair) {
-    if (!pair || !pair->getImageMap()) {
-        return 0;
-    }
-    pair->setCell();
-    return pair->getImageMap()->getCellWidth();
+    ImageMap* map = mapAtCell(pair);
+    return map ? map->getCellWidth() : 0;
 }
 
 int cellHeight(CellPair* pair) {
-    if (!pair || !pair->getImageMap()) {
-        return 0;
-    }
-    pair->setCell();
-    return pair->getImageMap()->getCellHeight();
+    ImageMap* map = mapAtCell(pair);
+    return map ? map->getCellHeight() : 0;
 }
 
 void blitCellClipped(CellPair* pair, int x, int y, float alpha, const PixelRect& clip) {
-    if (!pair || !pair->getImageMap() || clip.x1 >= clip.x2 || clip.y1 >= clip.y2) {
+    ImageMap* map = clip.x1 < clip.x2 && clip.y1 < clip.y2 ? mapAtCell(pair) : nullptr;
+    if (!map) {
         return;
     }
-    ImageMap* map = pair->getImageMap();
-    pair->setCell();
     map->setClip(true, clip.x1, clip.y1, clip.x2, clip.y2);
     map->blitAlphaRectFx(x, y, 0, 1, alpha, false, false);
     map->setClip(false, 0, 0, 0, 0);
