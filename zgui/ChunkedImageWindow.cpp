@@ -8,15 +8,16 @@ ChunkedImageWindow::ChunkedImageWindow() = default;
 ChunkedImageWindow::~ChunkedImageWindow() = default;
 
 void ChunkedImageWindow::setNonChunkedName(const std::string& newFolder, const std::string& newName) {
-    image.reset();
-    chunked = false;
-    folder = newFolder;
-    name = newName;
+    setSource(false, newFolder, newName);
 }
 
 void ChunkedImageWindow::setChunkedImageName(const std::string& newFolder, const std::string& newName) {
+    setSource(true, newFolder, newName);
+}
+
+void ChunkedImageWindow::setSource(bool isChunked, const std::string& newFolder, const std::string& newName) {
     image.reset();
-    chunked = true;
+    chunked = isChunked;
     folder = newFolder;
     name = newName;
 }

@@ -32,6 +32,9 @@ public:
     void draw() override;
 
 private:
+    // Drops a loaded picture and takes the new source.
+    void setSource(bool isChunked, const std::string& folder, const std::string& name);
+
     std::unique_ptr<ChunkedImage> image;
     bool chunked = true;
     std::string folder, name;
