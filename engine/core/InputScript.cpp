@@ -2,44 +2,14 @@
 
 #include "FileSystem.h"
 #include "KeyNames.h"
+#include "NumberText.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <sstream>
 
 namespace eng {
 
 namespace {
-
-bool toLong(const std::string& word, long low, long high, long& out) {
-    if (word.empty()) {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(word.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < low || value > high) {
-        return false;
-    }
-    out = value;
-    return true;
-}
-
-bool toNumber(const std::string& word, double& out) {
-    if (word.empty()) {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    double value = std::strtod(word.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value)) {
-        return false;
-    }
-    out = value;
-    return true;
-}
 
 // Parses the words after the frame number into `event`; the problem otherwise.
 std::string parseEvent(const std::vector<std::string>& words, ScriptEvent& event) {
@@ -61,7 +31,8 @@ std::string parseEvent(const std::vector<std::string>& words, ScriptEvent& event
         if (phase == std::end(phases)) {
             return "unknown touch phase '" + words[2] + "'";
         }
-        if (!toLong(words[3], 0, 1000000, id) || !toNumber(words[4], x) || !toNumber(words[5], y)) {
+        if (!parseWholeNumber(words[3], 0, 1000000, id) || !parseFiniteNumber(words[4], x) ||
+            !parseFiniteNumber(words[5], y)) {
             return "touch needs a whole id >= 0 and a numeric position";
         }
         event.kind = phase->second;
@@ -81,8 +52,9 @@ std::string parseEvent(const std::vector<std::string>& words, ScriptEvent& event
         return {};
     }
     if (what == "accel") {
-        if (arguments != 3 || !toNumber(words[2], event.acceleration.x) ||
-            !toNumber(words[3], event.acceleration.y) || !toNumber(words[4], event.acceleration.z)) {
+        if (arguments != 3 || !parseFiniteNumber(words[2], event.acceleration.x) ||
+            !parseFiniteNumber(words[3], event.acceleration.y) ||
+            !parseFiniteNumber(words[4], event.acceleration.z)) {
             return "accel needs three numbers X Y Z (in g)";
         }
         event.kind = ScriptEvent::Kind::Acceleration;
@@ -127,7 +99,7 @@ bool InputScript::parse(const std::string& text, InputScript& out, std::string& 
         }
         ScriptEvent event;
         std::string problem;
-        if (words.size() < 2 || !toLong(words[0], 0, 1000000000L, event.frame)) {
+        if (words.size() < 2 || !parseWholeNumber(words[0], 0, 1000000000L, event.frame)) {
             problem = "a line is: FRAME EVENT [ARGUMENTS]";
         } else {
             problem = parseEvent(words, event);

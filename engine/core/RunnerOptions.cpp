@@ -1,29 +1,11 @@
 #include "RunnerOptions.h"
 
 #include "FileSystem.h"
-
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <cstring>
+#include "NumberText.h"
 
 namespace eng {
 
 namespace {
-
-bool parseWhole(const char* text, long low, long high, long& out) {
-    if (!text || !*text) {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (errno != 0 || *end != '\0' || value < low || value > high) {
-        return false;
-    }
-    out = value;
-    return true;
-}
 
 bool parseSize(const std::string& text, int& width, int& height) {
     size_t x = text.find('x');
@@ -31,8 +13,8 @@ bool parseSize(const std::string& text, int& width, int& height) {
         return false;
     }
     long w = 0, h = 0;
-    if (!parseWhole(text.substr(0, x).c_str(), 1, 16384, w) ||
-        !parseWhole(text.substr(x + 1).c_str(), 1, 16384, h)) {
+    if (!parseWholeNumber(text.substr(0, x), 1, 16384, w) ||
+        !parseWholeNumber(text.substr(x + 1), 1, 16384, h)) {
         return false;
     }
     width = int(w);
@@ -40,14 +22,9 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
-bool parsePpi(const char* text, double& out) {
-    if (!text || !*text) {
-        return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    double value = std::strtod(text, &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value) || value <= 0 || value > 10000) {
+bool parsePpi(const std::string& text, double& out) {
+    double value = 0;
+    if (!parseFiniteNumber(text, value) || value <= 0 || value > 10000) {
         return false;
     }
     out = value;
@@ -81,8 +58,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
             error = flag + " needs a value";
             return false;
         }
-        const char* value = argv[++i];
-        std::string text = value;
+        std::string text = argv[++i];
         long number = 0;
         if (flag == "--data") {
             if (!FileSystem().isDirectory(text)) {
@@ -97,7 +73,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
             }
             options.prefsDir = text;
         } else if (flag == "--frames") {
-            if (!parseWhole(value, 0, 1000000000L, number)) {
+            if (!parseWholeNumber(text, 0, 1000000000L, number)) {
                 error = "--frames needs a whole number of frames >= 0, got '" + text + "'";
                 return false;
             }
@@ -115,7 +91,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
             }
             options.sizeGiven = true;
         } else if (flag == "--ppi") {
-            if (!parsePpi(value, options.ppi)) {
+            if (!parsePpi(text, options.ppi)) {
                 error = "--ppi needs a positive number, got '" + text + "'";
                 return false;
             }
@@ -126,7 +102,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
             }
             options.inputScript = text;
         } else if (flag == "--seed") {
-            if (!parseWhole(value, 0, 0x7fffffffL, number)) {
+            if (!parseWholeNumber(text, 0, 0x7fffffffL, number)) {
                 error = "--seed needs a whole number from 0 to 2147483647, got '" + text + "'";
                 return false;
             }
