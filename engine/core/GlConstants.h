@@ -19,6 +19,12 @@ constexpr uint32_t LINEAR_MIPMAP_LINEAR = 9987;
 constexpr uint32_t CLAMP_TO_EDGE = 0x812F;
 constexpr uint32_t REPEAT = 0x2901;
 constexpr uint32_t MIRRORED_REPEAT = 0x8370;
+
+// Whether a minifying filter reads mipmap levels.
+constexpr bool isMipmapFilter(uint32_t filter) {
+    return filter == NEAREST_MIPMAP_NEAREST || filter == LINEAR_MIPMAP_NEAREST ||
+           filter == NEAREST_MIPMAP_LINEAR || filter == LINEAR_MIPMAP_LINEAR;
+}
 } // namespace gl
 
 // A source/destination blend factor pair. The renderer supports the two pairs

@@ -26,11 +26,6 @@ int wrapIndex(int i, int size, uint32_t mode) {
     }
 }
 
-bool usesMipmaps(uint32_t minFilter) {
-    return minFilter == gl::NEAREST_MIPMAP_NEAREST || minFilter == gl::LINEAR_MIPMAP_NEAREST ||
-           minFilter == gl::NEAREST_MIPMAP_LINEAR || minFilter == gl::LINEAR_MIPMAP_LINEAR;
-}
-
 bool linearWithinLevel(uint32_t filter) {
     return filter == gl::LINEAR || filter == gl::LINEAR_MIPMAP_NEAREST || filter == gl::LINEAR_MIPMAP_LINEAR;
 }
@@ -64,7 +59,8 @@ std::vector<uint8_t> halve(const std::vector<uint8_t>& pixels, int width, int he
 } // namespace
 
 TextureSampler::TextureSampler(const Texture& texture)
-    : params_(texture.parameters()), mipmapped_(texture.hasMipmaps() && usesMipmaps(params_.minFilter)) {
+    : params_(texture.parameters()),
+      mipmapped_(texture.hasMipmaps() && gl::isMipmapFilter(params_.minFilter)) {
     levels_.push_back({texture.pixelsWide(), texture.pixelsHigh(), &texture.pixels()});
     if (!mipmapped_) {
         return;

@@ -4,11 +4,6 @@ namespace eng {
 
 namespace {
 
-bool isMipmapFilter(uint32_t filter) {
-    return filter == gl::NEAREST_MIPMAP_NEAREST || filter == gl::LINEAR_MIPMAP_NEAREST ||
-           filter == gl::NEAREST_MIPMAP_LINEAR || filter == gl::LINEAR_MIPMAP_LINEAR;
-}
-
 // Without mipmaps a mipmap filter leaves the texture incomplete (it samples
 // black); the level-0 filter it starts from is what such a texture shows.
 uint32_t baseFilter(uint32_t filter) {
@@ -74,7 +69,7 @@ void GlTextureStore::upload(const Texture& texture) {
     const TextureParams& params = texture.parameters();
     bool mipmaps = texture.hasMipmaps();
     uint32_t minFilter = params.minFilter;
-    if (!mipmaps && isMipmapFilter(minFilter)) {
+    if (!mipmaps && gl::isMipmapFilter(minFilter)) {
         minFilter = baseFilter(minFilter);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
