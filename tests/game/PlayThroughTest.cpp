@@ -2,6 +2,7 @@
 // input, twice, on its own preferences folder and the bundled content.
 #include "ChildProcess.h"
 #include "GameFolders.h"
+#include "TempDir.h"
 #include "TestPaths.h"
 #include "XmlDocument.h"
 
@@ -44,12 +45,10 @@ void PrintTo(const Device& device, std::ostream* out) {
 class PlayThroughTest : public ::testing::TestWithParam<Device> {
 protected:
     void SetUp() override {
-        root = goo_test::makeTempDir("gooplay");
         ASSERT_FALSE(root.empty());
         script = root + "/input.txt";
         goo_test::writeFile(script, kScript);
     }
-    void TearDown() override { goo_test::removeTree(root); }
 
     int play() {
         const Device& device = GetParam();
@@ -87,7 +86,8 @@ protected:
         }
     }
 
-    std::string root;
+    const goo_test::TempDir folder{"gooplay"};
+    const std::string& root = folder.path();
     std::string script;
 };
 

@@ -1,5 +1,5 @@
 #include "ChildProcess.h"
-#include "TestPaths.h"
+#include "TempDir.h"
 #include "XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +23,12 @@ std::string savedRunCount(const std::string& prefs) {
 }
 
 TEST(RunTwiceTest, EachStartIsCountedInTheOptionsFile) {
-    const std::string prefs = goo_test::makeTempDir("goorun");
+    const goo_test::TempDir folder("goorun");
+    const std::string& prefs = folder.path();
     ASSERT_EQ(runGoo(prefs), 0);
     EXPECT_EQ(savedRunCount(prefs), "1");
     ASSERT_EQ(runGoo(prefs), 0);
     EXPECT_EQ(savedRunCount(prefs), "2");
-    goo_test::removeTree(prefs);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "Manager.h"
 #include "Options.h"
 #include "Pathnames.h"
-#include "TestPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +16,7 @@
 namespace goo_test {
 
 GameFolders::GameFolders(int screenWidth, int screenHeight, bool tablet)
-    : drawing_(screenWidth, screenHeight), content_(makeTempDir("goocontent") + "/"),
+    : drawing_(screenWidth, screenHeight), contentDir_("goocontent"), content_(contentDir_.path() + "/"),
       writable_(director().files().writablePath()), savedTablet_(ZGUI::Manager::isIPad) {
     deleteSingletons();
     director().files().setContentPath(content_);
@@ -32,7 +31,6 @@ GameFolders::~GameFolders() {
     deleteSingletons();
     ZGUI::Manager::classWindow = nullptr;
     ZGUI::Manager::isIPad = savedTablet_;
-    removeTree(content_);
 }
 
 void GameFolders::deleteSingletons() {

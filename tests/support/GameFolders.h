@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrawingTestWindow.h"
+#include "TempDir.h"
 
 #include <memory>
 #include <string>
@@ -8,9 +9,9 @@
 namespace goo_test {
 
 // A first start of the game's data layer on a headless screen of the given size: a fresh temporary
-// content folder (and the director's own temporary writable folder), the platform window made (and known to the window manager), the
-// window manager's tablet flag set, and no folder, options, image-map or font singleton left from before
-// (nor after).
+// content folder (and the director's own temporary writable folder), the platform window made (and known to
+// the window manager), the window manager's tablet flag set, and no folder, options, image-map or font
+// singleton left from before (nor after).
 class GameFolders {
 public:
     GameFolders(int screenWidth, int screenHeight, bool tablet = false);
@@ -34,6 +35,7 @@ private:
     static void deleteSingletons();
 
     DrawingTestWindow drawing_;
+    TempDir contentDir_;
     std::string content_;
     std::string writable_;
     bool savedTablet_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Director.h"
+#include "TempDir.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +19,6 @@ namespace goo_test {
 class HeadlessDirector {
 public:
     HeadlessDirector(int frameWidth = 1280, int frameHeight = 720);
-    ~HeadlessDirector();
 
     eng::Director& operator*() { return *director_; }
     eng::Director* operator->() { return director_.get(); }
@@ -32,8 +32,9 @@ public:
     void reset() { director_.reset(); }
 
 private:
+    // Before the director, so that the director goes first.
+    TempDir writable_;
     std::unique_ptr<eng::Director> director_;
-    std::string writable_;
 };
 
 } // namespace goo_test

@@ -72,13 +72,13 @@ std::string readLine(int fd, int timeoutMs) {
 
 } // namespace
 
-HttpsTestServer::HttpsTestServer(const std::string& filesFolder) : folder_(makeTempDir("goo-https-")) {
-    if (folder_.empty()) {
+HttpsTestServer::HttpsTestServer(const std::string& filesFolder) : folder_("goo-https-") {
+    if (folder_.path().empty()) {
         failure_ = "could not make a temporary folder";
         return;
     }
-    caFile_ = folder_ + "/cert.pem";
-    const std::string keyFile = folder_ + "/key.pem";
+    caFile_ = folder_.path() + "/cert.pem";
+    const std::string keyFile = folder_.path() + "/key.pem";
     if (makeCertificate(keyFile)) {
         startServer(keyFile, filesFolder);
     }
@@ -91,9 +91,6 @@ HttpsTestServer::~HttpsTestServer() {
     }
     if (lifeline_ >= 0) {
         close(lifeline_);
-    }
-    if (!folder_.empty()) {
-        removeTree(folder_);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TempDir.h"
+
 #include <string>
 #include <sys/types.h>
 
@@ -32,7 +34,7 @@ private:
     bool makeCertificate(const std::string& keyFile);
     bool startServer(const std::string& keyFile, const std::string& filesFolder);
 
-    std::string folder_;
+    TempDir folder_;
     std::string caFile_;
     std::string failure_;
     pid_t pid_ = -1;
