@@ -307,11 +307,28 @@ def particles_sheet(folder):
 SHEETS = (toolkit_sheet, checkbox_sheet, cursor_pictures, particles_sheet)
 
 
+def topic_sheets():
+    """The sheets of tools/pictures/*.py, one module a topic (the goo, the
+    screens, a world's creatures), each listing its own SHEETS; taken in file
+    name order so that imagemaps.xml comes out the same on every run."""
+    import importlib.util
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "pictures")
+    sheets = []
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else ():
+        if not name.endswith(".py") or name.startswith("_"):
+            continue
+        spec = importlib.util.spec_from_file_location("pictures_" + name[:-3], os.path.join(folder, name))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        sheets.extend(module.SHEETS)
+    return sheets
+
+
 def make_all(folder):
     """Draws every sheet into folder and writes its imagemaps.xml there."""
     os.makedirs(folder, exist_ok=True)
     entries = []
-    for sheet in SHEETS:
+    for sheet in list(SHEETS) + topic_sheets():
         entries.extend(sheet(folder))
     write_image_maps(entries, os.path.join(folder, "imagemaps.xml"), "tools/make_pictures.py")
 
