@@ -1,7 +1,7 @@
 #include "GameApplication.h"
 
-#include "Director.h"
-#include "FrameDriverScene.h"
+#include "FrameDriver.h"
+#include "FrameLoop.h"
 #include "KCore.h"
 #include "Log.h"
 #include "ZGUIHooks.h"
@@ -18,19 +18,19 @@ void GameApplication::configureGraphics(eng::GraphicsAttributes& attributes) {
 
 bool GameApplication::launched() {
     kInit("");
-    eng::Director* director = eng::Director::instance();
-    director->runWithScene(std::make_unique<FrameDriverScene>());
-    director->setDisplayStats(false);
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    frameLoop->run(std::make_unique<FrameDriver>());
+    frameLoop->setShowFrameStats(false);
     return true;
 }
 
 void GameApplication::enteredBackground() {
-    eng::Director::instance()->stopAnimation();
+    eng::FrameLoop::instance()->pauseFrames();
     KCore::logMessage("GameApplication::enteredBackground");
 }
 
 void GameApplication::willEnterForeground() {
-    eng::Director::instance()->startAnimation();
+    eng::FrameLoop::instance()->resumeFrames();
     KCore::logMessage("GameApplication::willEnterForeground");
 }
 

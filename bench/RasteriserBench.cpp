@@ -2,7 +2,7 @@
 // sprites into its 1280x720 picture: what a screenshot adds to a frame (the
 // PNG encoding after it is not counted).
 #include "QuadFrame.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,13 +15,13 @@ void BM_RasteriseFrame(benchmark::State& state, BlitKind kind) {
     frame.window().render(); // the commands, in drawing order, are now the last frame
     const std::vector<eng::RenderCommand>& commands = frame.window().renderer().lastFrame();
     eng::SoftwareRasteriser& rasteriser = frame.window().rasteriser();
-    const eng::View& view = *frame.window().director().view();
+    const eng::Viewport& viewport = *frame.window().frameLoop().viewport();
     for (auto _ : state) {
-        rasteriser.beginFrame(view);
+        rasteriser.beginFrame(viewport);
         for (const eng::RenderCommand& command : commands) {
-            rasteriser.drawTriangles(command, view);
+            rasteriser.drawTriangles(command, viewport);
         }
-        rasteriser.endFrame(view);
+        rasteriser.endFrame(viewport);
         benchmark::DoNotOptimize(rasteriser.pixels().data());
     }
     state.SetComplexityN(count);

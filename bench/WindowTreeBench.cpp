@@ -1,7 +1,7 @@
 // The window tree: whole headless frames of the frame driver (game clock,
 // window manager update and draw, the renderer's pass) with N child windows
 // under the root, to show how a frame grows with the number of windows.
-#include "FrameDriverScene.h"
+#include "FrameDriver.h"
 #include "Manager.h"
 #include "Shapes.h"
 #include "ToolkitHarness.h"
@@ -29,12 +29,12 @@ public:
 // The toolkit with the frame driver running and `count` windows of the kind
 // laid out in rows under the root. The windows (owned here) leave the tree
 // before they are deleted, since a window does not delete its children.
-// At the end the harness deletes the toolkit first; its director then ends the
+// At the end the harness deletes the toolkit first; its frame loop then ends the
 // frame driver, whose shutdown finds nothing left to delete.
 template <class Child> class WindowTree {
 public:
     explicit WindowTree(int count) {
-        toolkit_.director->runWithScene(std::make_unique<FrameDriverScene>());
+        toolkit_.frameLoop->run(std::make_unique<FrameDriver>());
         const int perRow = toolkit_.manager()->getWidth() / kTileSide;
         for (int i = 0; i < count; ++i) {
             auto child = std::make_unique<Child>();
@@ -51,9 +51,9 @@ public:
         }
     }
 
-    void frame() { toolkit_.director.frame(); }
+    void frame() { toolkit_.frameLoop.frame(); }
     // The render commands of the last frame.
-    size_t commands() { return toolkit_.director->renderer().lastFrame().size(); }
+    size_t commands() { return toolkit_.frameLoop->renderer().lastFrame().size(); }
 
 private:
     goo_test::ToolkitHarness toolkit_;

@@ -1,6 +1,6 @@
 #include "HttpRequest.h"
 
-#include "Director.h"
+#include "FrameLoop.h"
 #include "KCore.h"
 
 #include <cstring>
@@ -40,13 +40,13 @@ void HttpRequest::submitGet(const std::string& url, int mode) {
         fail("unknown body mode " + std::to_string(mode));
         return;
     }
-    eng::Director* director = eng::Director::instance();
-    if (!director) {
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    if (!frameLoop) {
         fail("no HTTP client");
         return;
     }
     state_ = State::Loading;
-    client_ = &director->http();
+    client_ = &frameLoop->http();
     token_ = client_->get(url, kTag, [this](const eng::HttpResponse& response) {
         // The client forgets the request once it completes: nothing is left to cancel.
         client_ = nullptr;

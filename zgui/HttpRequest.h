@@ -24,9 +24,9 @@ public:
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
-    // Starts a GET of url through the current director's client (which must outlive a request
+    // Starts a GET of url through the current frame loop's client (which must outlive a request
     // that is loading) and returns at once; the status becomes loading. An earlier request still
-    // loading is cancelled. An unknown mode, or no director, fails at once: nothing is sent.
+    // loading is cancelled. An unknown mode, or no frame loop, fails at once: nothing is sent.
     void submitGet(const std::string& url, int mode);
     // Stores the mode; sends nothing and leaves the status as it is (no caller needs a POST).
     void submitPost(const std::string& url, const std::string& body, int mode);

@@ -1,7 +1,7 @@
 #include "ZGUIHooks.h"
 
 #include "DEvent.h"
-#include "Director.h"
+#include "FrameLoop.h"
 #include "Input.h"
 #include "KMiscTools.h"
 #include "Manager.h"
@@ -19,8 +19,8 @@ constexpr int kFrameRateKey = 11; // F2
 
 // The time of day from the engine, which fixes it for repeatable runs.
 unsigned int timeOfDaySeed() {
-    eng::Director* director = eng::Director::instance();
-    return (unsigned int)(director ? director->timeOfDay() : long(std::time(nullptr)));
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return (unsigned int)(frameLoop ? frameLoop->timeOfDay() : long(std::time(nullptr)));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ class Application {
 public:
     virtual ~Application() = default;
     virtual void configureGraphics(GraphicsAttributes& attributes) = 0;
-    // Sets the game up and runs its scene; false stops the runner.
+    // Sets the game up and runs its frame callback; false stops the runner.
     virtual bool launched() = 0;
     virtual void enteredBackground() = 0;
     virtual void willEnterForeground() = 0;

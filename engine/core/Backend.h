@@ -4,14 +4,14 @@
 
 namespace eng {
 
-class AudioEngine;
-class Director;
+class SoundPlayer;
+class FrameLoop;
 class RenderTarget;
 struct GraphicsAttributes;
 
 // What a back end reports from its event queue besides input.
 struct BackendSignals {
-    bool quit = false;             // window closed, SIGINT or SIGTERM, end of a script
+    bool quit = false;              // window closed, SIGINT or SIGTERM, end of a script
     bool enteredBackground = false; // minimised
     bool enteredForeground = false; // restored
 };
@@ -25,15 +25,15 @@ public:
     virtual void setGraphicsAttributes(const GraphicsAttributes&) {}
 
     // Opens the window (or its stand-in) of the given frame size; false with a log line on failure.
-    virtual bool open(Director& director, int frameWidth, int frameHeight) = 0;
-    // Feeds pending input to the director's dispatcher; frameIndex counts drawn frames from 0.
-    virtual BackendSignals pollEvents(Director& director, long frameIndex) = 0;
+    virtual bool open(FrameLoop& frameLoop, int frameWidth, int frameHeight) = 0;
+    // Feeds pending input to the frame loop's input hub; frameIndex counts drawn frames from 0.
+    virtual BackendSignals pollEvents(FrameLoop& frameLoop, long frameIndex) = 0;
     virtual RenderTarget& renderTarget() = 0;
     // Shows the frame just rendered.
     virtual void present() = 0;
-    virtual AudioEngine& audio() = 0;
+    virtual SoundPlayer& sounds() = 0;
     // Seconds since the previous frame (headless: fixed).
-    virtual double nextFrameDelta(double animationInterval) = 0;
+    virtual double nextFrameDelta(double frameInterval) = 0;
     // Writes the last presented frame as a PNG; false on failure.
     virtual bool saveScreenshot(const std::string& path) = 0;
     // Closes the window and audio.

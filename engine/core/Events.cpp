@@ -69,7 +69,7 @@ template <class Entry, class Hook> void finishTouch(std::vector<Entry>& list, Ho
 } // namespace
 
 template <class L>
-void EventDispatcher::insert(std::vector<Entry<L>>& list, std::shared_ptr<L> listener, int priority) {
+void InputHub::insert(std::vector<Entry<L>>& list, std::shared_ptr<L> listener, int priority) {
     if (!listener) {
         return;
     }
@@ -79,35 +79,35 @@ void EventDispatcher::insert(std::vector<Entry<L>>& list, std::shared_ptr<L> lis
     list.insert(after, Entry<L>{std::move(listener), priority, {}});
 }
 
-void EventDispatcher::addListener(std::shared_ptr<TouchListener> listener, int priority) {
+void InputHub::addListener(std::shared_ptr<TouchListener> listener, int priority) {
     insert(touch_, std::move(listener), priority);
 }
 
-void EventDispatcher::addListener(std::shared_ptr<MouseListener> listener, int priority) {
+void InputHub::addListener(std::shared_ptr<MouseListener> listener, int priority) {
     insert(mouse_, std::move(listener), priority);
 }
 
-void EventDispatcher::addListener(std::shared_ptr<KeyboardListener> listener, int priority) {
+void InputHub::addListener(std::shared_ptr<KeyboardListener> listener, int priority) {
     insert(keyboard_, std::move(listener), priority);
 }
 
-void EventDispatcher::addListener(std::shared_ptr<AccelerationListener> listener, int priority) {
+void InputHub::addListener(std::shared_ptr<AccelerationListener> listener, int priority) {
     insert(acceleration_, std::move(listener), priority);
 }
 
-void EventDispatcher::removeListener(const void* listener) {
+void InputHub::removeListener(const void* listener) {
     removeFrom(touch_, listener) || removeFrom(mouse_, listener) || removeFrom(keyboard_, listener) ||
         removeFrom(acceleration_, listener);
 }
 
-void EventDispatcher::removeAllListeners() {
+void InputHub::removeAllListeners() {
     touch_.clear();
     mouse_.clear();
     keyboard_.clear();
     acceleration_.clear();
 }
 
-void EventDispatcher::touchBegan(const Touch& touch) {
+void InputHub::touchBegan(const Touch& touch) {
     forEachListener(touch_, [&](Entry<TouchListener>& entry) {
         auto listener = entry.listener;
         // A listener with no began handler follows every touch.
@@ -122,7 +122,7 @@ void EventDispatcher::touchBegan(const Touch& touch) {
     });
 }
 
-void EventDispatcher::touchMoved(const Touch& touch) {
+void InputHub::touchMoved(const Touch& touch) {
     forEachListener(touch_, [&](Entry<TouchListener>& entry) {
         const auto& claimed = entry.claimedTouches;
         if (entry.listener->onMoved && std::find(claimed.begin(), claimed.end(), touch.id) != claimed.end()) {
@@ -131,39 +131,39 @@ void EventDispatcher::touchMoved(const Touch& touch) {
     });
 }
 
-void EventDispatcher::touchEnded(const Touch& touch) {
+void InputHub::touchEnded(const Touch& touch) {
     finishTouch(touch_, &TouchListener::onEnded, touch);
 }
 
-void EventDispatcher::touchCancelled(const Touch& touch) {
+void InputHub::touchCancelled(const Touch& touch) {
     finishTouch(touch_, &TouchListener::onCancelled, touch);
 }
 
-void EventDispatcher::mouseDown(const MouseEvent& event) {
+void InputHub::mouseDown(const MouseEvent& event) {
     callEach(mouse_, &MouseListener::onDown, event);
 }
 
-void EventDispatcher::mouseUp(const MouseEvent& event) {
+void InputHub::mouseUp(const MouseEvent& event) {
     callEach(mouse_, &MouseListener::onUp, event);
 }
 
-void EventDispatcher::mouseMove(const MouseEvent& event) {
+void InputHub::mouseMove(const MouseEvent& event) {
     callEach(mouse_, &MouseListener::onMove, event);
 }
 
-void EventDispatcher::mouseScroll(const MouseEvent& event) {
+void InputHub::mouseScroll(const MouseEvent& event) {
     callEach(mouse_, &MouseListener::onScroll, event);
 }
 
-void EventDispatcher::keyPressed(KeyCode key) {
+void InputHub::keyPressed(KeyCode key) {
     callEach(keyboard_, &KeyboardListener::onPressed, key);
 }
 
-void EventDispatcher::keyReleased(KeyCode key) {
+void InputHub::keyReleased(KeyCode key) {
     callEach(keyboard_, &KeyboardListener::onReleased, key);
 }
 
-void EventDispatcher::acceleration(const Acceleration& value) {
+void InputHub::acceleration(const Acceleration& value) {
     callEach(acceleration_, &AccelerationListener::onAcceleration, value);
 }
 

@@ -54,8 +54,8 @@ struct AccelerationListener {
 
 // Hands input events to registered listeners, lower priority numbers first,
 // equal priorities in the order of registration. Listeners are shared: the
-// dispatcher keeps them alive until they are removed.
-class EventDispatcher {
+// input hub keeps them alive until they are removed.
+class InputHub {
 public:
     void addListener(std::shared_ptr<TouchListener> listener, int priority);
     void addListener(std::shared_ptr<MouseListener> listener, int priority);
@@ -85,7 +85,8 @@ private:
         int priority;
         std::vector<int> claimedTouches; // touch listeners only
     };
-    template <class L> static void insert(std::vector<Entry<L>>& list, std::shared_ptr<L> listener, int priority);
+    template <class L>
+    static void insert(std::vector<Entry<L>>& list, std::shared_ptr<L> listener, int priority);
 
     std::vector<Entry<TouchListener>> touch_;
     std::vector<Entry<MouseListener>> mouse_;

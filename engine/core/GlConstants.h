@@ -29,13 +29,13 @@ constexpr bool isMipmapFilter(uint32_t filter) {
 
 // A source/destination blend factor pair. The renderer supports the two pairs
 // the game uses: premultiplied alpha and additive.
-struct BlendFunc {
+struct BlendPair {
     uint32_t src = gl::ONE;
     uint32_t dst = gl::ONE_MINUS_SRC_ALPHA;
 
-    static constexpr BlendFunc premultiplied() { return {gl::ONE, gl::ONE_MINUS_SRC_ALPHA}; }
-    static constexpr BlendFunc additive() { return {gl::SRC_ALPHA, gl::ONE}; }
-    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+    static constexpr BlendPair premultiplied() { return {gl::ONE, gl::ONE_MINUS_SRC_ALPHA}; }
+    static constexpr BlendPair additive() { return {gl::SRC_ALPHA, gl::ONE}; }
+    bool operator==(const BlendPair& o) const { return src == o.src && dst == o.dst; }
 };
 
 } // namespace eng

@@ -17,15 +17,15 @@ struct HttpSettings {
 };
 
 struct HttpResponse {
-    std::string tag;         // the request's tag
-    bool succeeded = false;  // the transfer completed (whatever the status code)
-    long statusCode = 0;     // HTTP status, 0 when no answer came
+    std::string tag;        // the request's tag
+    bool succeeded = false; // the transfer completed (whatever the status code)
+    long statusCode = 0;    // HTTP status, 0 when no answer came
     std::vector<char> body;
-    std::string error;       // why it failed, empty on success
+    std::string error; // why it failed, empty on success
 };
 
 // GET requests done on a worker thread. Completions are handed to the frame
-// thread: `dispatchCompleted()` (called by the director at the start of each
+// thread: `dispatchCompleted()` (called by the frame loop at the start of each
 // frame) runs them. Only https is spoken, certificates are verified.
 class HttpClient {
 public:

@@ -1,12 +1,12 @@
 #include "Renderer.h"
 
-#include "View.h"
+#include "Viewport.h"
 
 #include <algorithm>
 
 namespace eng {
 
-void Renderer::addTriangles(float order, Texture* texture, BlendFunc blend, const TriangleBatch& batch,
+void Renderer::addTriangles(float order, Texture* texture, BlendPair blend, const TriangleBatch& batch,
                             const Matrix4& modelView) {
     if (!batch.vertices || !batch.indices || batch.vertexCount <= 0 || batch.indexCount <= 0) {
         return;
@@ -30,7 +30,7 @@ void Renderer::addCustom(float order, std::function<void()> callback) {
     pending_.push_back(std::move(command));
 }
 
-void Renderer::render(RenderTarget& target, View& view) {
+void Renderer::render(RenderTarget& target, Viewport& viewport) {
     // Taken out first: commands queued by a callback belong to the next frame.
     std::vector<RenderCommand> frame = std::move(pending_);
     pending_.clear();
@@ -39,17 +39,17 @@ void Renderer::render(RenderTarget& target, View& view) {
     if (!std::is_sorted(frame.begin(), frame.end(), byOrder)) {
         std::stable_sort(frame.begin(), frame.end(), byOrder);
     }
-    target.beginFrame(view);
+    target.beginFrame(viewport);
     for (const RenderCommand& command : frame) {
         if (command.kind == RenderCommand::Kind::Custom) {
             if (command.callback) {
                 command.callback();
             }
         } else {
-            target.drawTriangles(command, view);
+            target.drawTriangles(command, viewport);
         }
     }
-    target.endFrame(view);
+    target.endFrame(viewport);
     lastFrame_ = std::move(frame);
 }
 

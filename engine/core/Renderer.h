@@ -11,7 +11,7 @@
 namespace eng {
 
 class Texture;
-class View;
+class Viewport;
 
 // What a triangle command asks to draw. Vertices are in design coordinates
 // (origin bottom left); the renderer multiplies each by `modelView`.
@@ -30,7 +30,7 @@ struct RenderCommand {
     float order = 0;
     // Triangles only:
     Texture* texture = nullptr; // not owned; must live until the frame is rendered
-    BlendFunc blend;
+    BlendPair blend;
     Matrix4 modelView = Matrix4::identity();
     std::vector<Vertex> vertices;
     std::vector<uint16_t> indices;
@@ -43,10 +43,10 @@ class RenderTarget {
 public:
     virtual ~RenderTarget() = default;
     // Starts a frame: clears to opaque black.
-    virtual void beginFrame(const View& view) = 0;
-    // Draws one triangle command with the view's current scissor.
-    virtual void drawTriangles(const RenderCommand& command, const View& view) = 0;
-    virtual void endFrame(const View& view) = 0;
+    virtual void beginFrame(const Viewport& viewport) = 0;
+    // Draws one triangle command with the viewport's current scissor.
+    virtual void drawTriangles(const RenderCommand& command, const Viewport& viewport) = 0;
+    virtual void endFrame(const Viewport& viewport) = 0;
 };
 
 // Collects a frame's commands and renders them in ascending order number
@@ -54,14 +54,14 @@ public:
 class Renderer {
 public:
     // Queues triangles; empty batches are ignored.
-    void addTriangles(float order, Texture* texture, BlendFunc blend, const TriangleBatch& batch,
+    void addTriangles(float order, Texture* texture, BlendPair blend, const TriangleBatch& batch,
                       const Matrix4& modelView);
     // Queues a callback.
     void addCustom(float order, std::function<void()> callback);
 
     // Renders the queued commands into the target, then keeps them as the last
     // frame (readable by tests) and starts an empty queue.
-    void render(RenderTarget& target, View& view);
+    void render(RenderTarget& target, Viewport& viewport);
 
     // The commands queued since the last render.
     const std::vector<RenderCommand>& pending() const { return pending_; }

@@ -1,15 +1,15 @@
 #include "Application.h"
 #include "Backend.h"
 #include "Device.h"
-#include "Director.h"
 #include "FileSystem.h"
+#include "FrameLoop.h"
 #include "HeadlessBackend.h"
 #include "Log.h"
 #include "RunnerOptions.h"
 #include "ScriptPlayer.h"
 #include "SdlBackendFactory.h"
 #include "UrlOpener.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <csignal>
 #include <cstdio>
@@ -31,7 +31,7 @@ void requestStop(int) {
 }
 
 // Installed before any back end starts, so SDL leaves these in place and
-// Ctrl+C and SIGTERM end the game through its scene like a window close.
+// Ctrl+C and SIGTERM end the game through its frame callback like a window close.
 void installStopHandlers() {
     struct sigaction action = {};
     action.sa_handler = requestStop;
@@ -59,63 +59,63 @@ std::unique_ptr<Backend> makeBackend(const RunnerOptions& options, HeadlessBacke
     return backend;
 }
 
-// Applies the launcher's settings to the director's services; false with a printed reason.
-bool configureServices(const RunnerOptions& options, Director& director) {
-    director.files().setContentPath(options.dataDir);
+// Applies the launcher's settings to the frame loop's services; false with a printed reason.
+bool configureServices(const RunnerOptions& options, FrameLoop& frameLoop) {
+    frameLoop.files().setContentPath(options.dataDir);
     if (!options.prefsDir.empty()) {
         std::error_code failure;
         std::filesystem::create_directories(options.prefsDir, failure);
-        if (!director.files().isDirectory(options.prefsDir)) {
+        if (!frameLoop.files().isDirectory(options.prefsDir)) {
             printError("--prefs: cannot make the folder '" + options.prefsDir + "'");
             return false;
         }
-        director.files().setWritablePath(options.prefsDir);
+        frameLoop.files().setWritablePath(options.prefsDir);
     }
     if (options.headless) {
-        director.urls().setRecordOnly(true);
-        director.device().setScreenSize(options.width, options.height);
+        frameLoop.urls().setRecordOnly(true);
+        frameLoop.device().setScreenSize(options.width, options.height);
     }
     if (options.seedGiven) {
-        director.setFixedTimeOfDay(options.seed);
+        frameLoop.setFixedTimeOfDay(options.seed);
     } else if (options.headless) {
-        director.setFixedTimeOfDay(kHeadlessTimeOfDay);
+        frameLoop.setFixedTimeOfDay(kHeadlessTimeOfDay);
     }
     return true;
 }
 
 // Runs frames until the game ends, the window closes, a stop signal comes or
 // the frame count is reached.
-void runFrames(const RunnerOptions& options, Director& director, Application& application,
+void runFrames(const RunnerOptions& options, FrameLoop& frameLoop, Application& application,
                ScriptPlayer& script, HeadlessBackend* headless) {
-    Backend& backend = director.backend();
+    Backend& backend = frameLoop.backend();
     bool background = false;
     if (headless && !options.screenshot.empty() && options.frames < 0) {
         headless->rasteriser().setCapturing(true); // the last frame is not known ahead
     }
-    while (director.runningScene() && !director.hasEnded() && !stopRequested) {
-        if (options.frames >= 0 && director.framesDrawn() >= options.frames) {
+    while (frameLoop.runningCallback() && !frameLoop.hasEnded() && !stopRequested) {
+        if (options.frames >= 0 && frameLoop.framesDrawn() >= options.frames) {
             break;
         }
-        BackendSignals signals = backend.pollEvents(director, director.framesDrawn());
-        script.poll(director, signals);
+        BackendSignals signals = backend.pollEvents(frameLoop, frameLoop.framesDrawn());
+        script.poll(frameLoop, signals);
         if (signals.quit) {
             break;
         }
         if (signals.enteredBackground && !background) {
             background = true;
-            application.enteredBackground(); // the application stops the animation itself
+            application.enteredBackground(); // the application pauses the frames itself
         } else if (signals.enteredForeground && background) {
             background = false;
             application.willEnterForeground();
         }
-        double delta = backend.nextFrameDelta(director.animationInterval());
+        double delta = backend.nextFrameDelta(frameLoop.frameInterval());
         if (background) {
             continue;
         }
-        if (headless && !options.screenshot.empty() && director.framesDrawn() + 1 == options.frames) {
+        if (headless && !options.screenshot.empty() && frameLoop.framesDrawn() + 1 == options.frames) {
             headless->rasteriser().setCapturing(true);
         }
-        director.drawFrame(delta);
+        frameLoop.drawFrame(delta);
     }
 }
 
@@ -136,8 +136,8 @@ int runApplication(const RunnerOptions& options) {
     if (!backend) {
         return 1;
     }
-    Director director(std::move(backend));
-    if (!configureServices(options, director)) {
+    FrameLoop frameLoop(std::move(backend));
+    if (!configureServices(options, frameLoop)) {
         return 2;
     }
 
@@ -149,17 +149,17 @@ int runApplication(const RunnerOptions& options) {
     }
     GraphicsAttributes attributes;
     application->configureGraphics(attributes);
-    director.backend().setGraphicsAttributes(attributes);
-    if (!director.backend().open(director, options.width, options.height)) {
+    frameLoop.backend().setGraphicsAttributes(attributes);
+    if (!frameLoop.backend().open(frameLoop, options.width, options.height)) {
         printError("cannot open the display");
         return 1;
     }
     // The flags win over what the back end asked of the display.
     if (options.ppi > 0) {
-        director.device().setPixelsPerInch(options.ppi);
+        frameLoop.device().setPixelsPerInch(options.ppi);
     }
-    if (!director.view()) {
-        director.setView(std::make_unique<View>(float(options.width), float(options.height)));
+    if (!frameLoop.viewport()) {
+        frameLoop.setViewport(std::make_unique<Viewport>(float(options.width), float(options.height)));
     }
 
     int exitCode = 0;
@@ -167,19 +167,19 @@ int runApplication(const RunnerOptions& options) {
         printError("the game did not start");
         exitCode = 1;
     } else {
-        if (!director.runningScene()) {
-            logLine(LogPriority::Warn, kTag, "the game runs no scene");
+        if (!frameLoop.runningCallback()) {
+            logLine(LogPriority::Warn, kTag, "the game runs no frame callback");
         }
         ScriptPlayer player(std::move(script));
-        runFrames(options, director, *application, player, headless);
-        if (!options.screenshot.empty() && !director.backend().saveScreenshot(options.screenshot)) {
+        runFrames(options, frameLoop, *application, player, headless);
+        if (!options.screenshot.empty() && !frameLoop.backend().saveScreenshot(options.screenshot)) {
             printError("no screenshot written to " + options.screenshot);
             exitCode = 1;
         }
     }
-    // The one way out: the scene's destruction shuts the game down and writes its files.
-    director.end();
-    director.backend().close();
+    // The one way out: the frame callback's destruction shuts the game down and writes its files.
+    frameLoop.end();
+    frameLoop.backend().close();
     return exitCode;
 }
 

@@ -6,15 +6,15 @@ namespace eng {
 
 // The launcher's settings (the `goo` runner's flags).
 struct RunnerOptions {
-    std::string dataDir;    // bundled content; default: content/ of the source tree
-    std::string prefsDir;   // writable folder; default $XDG_DATA_HOME or ~/.local/share
+    std::string dataDir;  // bundled content; default: content/ of the source tree
+    std::string prefsDir; // writable folder; default $XDG_DATA_HOME or ~/.local/share
     bool headless = false;
     long frames = -1;       // stop after this many drawn frames; -1: run until closed
     std::string screenshot; // PNG written after the last frame
     int width = 1280;       // window (frame) size
     int height = 720;
     bool sizeGiven = false;
-    double ppi = 0;         // 0: ask the display
+    double ppi = 0; // 0: ask the display
     std::string inputScript;
     bool seedGiven = false;
     long seed = 0;
@@ -23,7 +23,7 @@ struct RunnerOptions {
     static bool parse(int argc, char** argv, RunnerOptions& out, std::string& error);
 };
 
-// Builds the director and back end, calls the library entry and the
+// Builds the frame loop and back end, calls the library entry and the
 // application callbacks, and runs frames until the game ends. Returns the
 // process exit code.
 int runApplication(const RunnerOptions& options);

@@ -1,8 +1,8 @@
 #include "ScriptPlayer.h"
 
-#include "Director.h"
+#include "FrameLoop.h"
 #include "Log.h"
-#include "View.h"
+#include "Viewport.h"
 
 namespace eng {
 
@@ -17,10 +17,10 @@ constexpr double kTickSeconds = 1.0 / 60.0;
 
 ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {}
 
-void ScriptPlayer::poll(Director& director, BackendSignals& signals) {
+void ScriptPlayer::poll(FrameLoop& frameLoop, BackendSignals& signals) {
     const std::vector<ScriptEvent>& events = script_.events();
     while (next_ < events.size() && events[next_].frame <= tick_) {
-        deliver(director, events[next_++], signals);
+        deliver(frameLoop, events[next_++], signals);
     }
     ++tick_;
     if (background_ && next_ == events.size() && !signals.quit) {
@@ -30,59 +30,59 @@ void ScriptPlayer::poll(Director& director, BackendSignals& signals) {
     }
 }
 
-void ScriptPlayer::deliverTouch(Director& director, const ScriptEvent& event) {
+void ScriptPlayer::deliverTouch(FrameLoop& frameLoop, const ScriptEvent& event) {
     using Kind = ScriptEvent::Kind;
-    if (!director.view()) {
-        logLine(LogPriority::Warn, kTag, "a scripted touch came before there was a view; dropped");
+    if (!frameLoop.viewport()) {
+        logLine(LogPriority::Warn, kTag, "a scripted touch came before there was a viewport; dropped");
         return;
     }
     Touch touch;
     touch.id = event.touchId;
-    director.view()->frameToDesign(event.x, event.y, touch.x, touch.y);
+    frameLoop.viewport()->frameToDesign(event.x, event.y, touch.x, touch.y);
     auto previous = touches_.find(event.touchId);
     bool known = previous != touches_.end() && event.kind != Kind::TouchBegan;
     touch.previousX = known ? previous->second.x : touch.x;
     touch.previousY = known ? previous->second.y : touch.y;
-    EventDispatcher& dispatcher = director.dispatcher();
+    InputHub& inputHub = frameLoop.input();
     switch (event.kind) {
     case Kind::TouchBegan:
         touches_[touch.id] = touch;
-        dispatcher.touchBegan(touch);
+        inputHub.touchBegan(touch);
         break;
     case Kind::TouchMoved:
         touches_[touch.id] = touch;
-        dispatcher.touchMoved(touch);
+        inputHub.touchMoved(touch);
         break;
     case Kind::TouchEnded:
         touches_.erase(touch.id);
-        dispatcher.touchEnded(touch);
+        inputHub.touchEnded(touch);
         break;
     default:
         touches_.erase(touch.id);
-        dispatcher.touchCancelled(touch);
+        inputHub.touchCancelled(touch);
         break;
     }
 }
 
-void ScriptPlayer::deliver(Director& director, const ScriptEvent& event, BackendSignals& signals) {
+void ScriptPlayer::deliver(FrameLoop& frameLoop, const ScriptEvent& event, BackendSignals& signals) {
     using Kind = ScriptEvent::Kind;
     switch (event.kind) {
     case Kind::TouchBegan:
     case Kind::TouchMoved:
     case Kind::TouchEnded:
     case Kind::TouchCancelled:
-        deliverTouch(director, event);
+        deliverTouch(frameLoop, event);
         break;
     case Kind::KeyPressed:
-        director.dispatcher().keyPressed(event.key);
+        frameLoop.input().keyPressed(event.key);
         break;
     case Kind::KeyReleased:
-        director.dispatcher().keyReleased(event.key);
+        frameLoop.input().keyReleased(event.key);
         break;
     case Kind::Acceleration: {
         Acceleration value = event.acceleration;
         value.timestamp = double(tick_) * kTickSeconds;
-        director.dispatcher().acceleration(value);
+        frameLoop.input().acceleration(value);
         break;
     }
     case Kind::Background:

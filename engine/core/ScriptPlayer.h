@@ -8,9 +8,9 @@
 
 namespace eng {
 
-class Director;
+class FrameLoop;
 
-// Replays an input script through the director's dispatcher, one tick per
+// Replays an input script through the frame loop's input hub, one tick per
 // poll, for any back end. Background, foreground and close lines come back as
 // back-end signals.
 class ScriptPlayer {
@@ -20,14 +20,14 @@ public:
     // Delivers the lines of the current tick and adds their signals to
     // `signals`, then moves to the next tick. A script that leaves the game in
     // the background with no lines to come asks to quit.
-    void poll(Director& director, BackendSignals& signals);
+    void poll(FrameLoop& frameLoop, BackendSignals& signals);
 
     // Ticks polled so far.
     long tick() const { return tick_; }
 
 private:
-    void deliver(Director& director, const ScriptEvent& event, BackendSignals& signals);
-    void deliverTouch(Director& director, const ScriptEvent& event);
+    void deliver(FrameLoop& frameLoop, const ScriptEvent& event, BackendSignals& signals);
+    void deliverTouch(FrameLoop& frameLoop, const ScriptEvent& event);
 
     InputScript script_;
     size_t next_ = 0;

@@ -65,7 +65,7 @@ public:
     static void setObserver(TextureObserver* observer);
     static TextureObserver* observer();
 
-    // Called by the texture cache when the texture is dropped from it.
+    // Called by the picture store when the texture is dropped from it.
     void setCachePath(const std::string& path) { cachePath_ = path; }
     const std::string& cachePath() const { return cachePath_; }
 

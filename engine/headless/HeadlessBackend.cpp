@@ -5,7 +5,7 @@
 
 namespace eng {
 
-bool HeadlessBackend::open(Director&, int frameWidth, int frameHeight) {
+bool HeadlessBackend::open(FrameLoop&, int frameWidth, int frameHeight) {
     if (frameWidth <= 0 || frameHeight <= 0) {
         logFormat(LogPriority::Error, "headless", "bad frame size %dx%d", frameWidth, frameHeight);
         return false;

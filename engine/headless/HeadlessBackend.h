@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Backend.h"
-#include "HeadlessAudio.h"
+#include "HeadlessSoundPlayer.h"
 #include "SoftwareRasteriser.h"
 
 namespace eng {
@@ -13,21 +13,21 @@ class HeadlessBackend : public Backend {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    bool open(Director& director, int frameWidth, int frameHeight) override;
-    BackendSignals pollEvents(Director&, long) override { return {}; }
+    bool open(FrameLoop& frameLoop, int frameWidth, int frameHeight) override;
+    BackendSignals pollEvents(FrameLoop&, long) override { return {}; }
     RenderTarget& renderTarget() override { return rasteriser_; }
     void present() override {}
-    AudioEngine& audio() override { return audio_; }
+    SoundPlayer& sounds() override { return audio_; }
     double nextFrameDelta(double) override { return kFrameSeconds; }
     bool saveScreenshot(const std::string& path) override;
     void close() override {}
 
     SoftwareRasteriser& rasteriser() { return rasteriser_; }
-    HeadlessAudio& headlessAudio() { return audio_; }
+    HeadlessSoundPlayer& headlessAudio() { return audio_; }
 
 private:
     SoftwareRasteriser rasteriser_;
-    HeadlessAudio audio_;
+    HeadlessSoundPlayer audio_;
 };
 
 } // namespace eng

@@ -1,6 +1,6 @@
 #include "SoftwareRasteriser.h"
 
-#include "View.h"
+#include "Viewport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,20 +49,20 @@ uint8_t toByte(float value) {
 
 } // namespace
 
-void SoftwareRasteriser::beginFrame(const View& view) {
+void SoftwareRasteriser::beginFrame(const Viewport& viewport) {
     inFrame_ = capturing_;
     if (!inFrame_) {
         return;
     }
-    width_ = std::max(0, int(std::lround(view.frameWidth())));
-    height_ = std::max(0, int(std::lround(view.frameHeight())));
+    width_ = std::max(0, int(std::lround(viewport.frameWidth())));
+    height_ = std::max(0, int(std::lround(viewport.frameHeight())));
     pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
     for (size_t i = 3; i < pixels_.size(); i += 4) {
         pixels_[i] = 255;
     }
 }
 
-void SoftwareRasteriser::endFrame(const View&) {
+void SoftwareRasteriser::endFrame(const Viewport&) {
     if (inFrame_) {
         hasFrame_ = true;
     }
@@ -79,15 +79,15 @@ const TextureSampler& SoftwareRasteriser::samplerFor(const Texture& texture) {
     return *cached.sampler;
 }
 
-SoftwareRasteriser::ClipBox SoftwareRasteriser::clipBox(const View& view) const {
+SoftwareRasteriser::ClipBox SoftwareRasteriser::clipBox(const Viewport& viewport) const {
     // Rectangles are bottom-left based; rows of the frame count from the top.
     auto toBox = [&](const Rect& r) {
         return ClipBox{int(std::lround(r.x)), height_ - int(std::lround(r.y + r.height)),
                        int(std::lround(r.x + r.width)), height_ - int(std::lround(r.y))};
     };
-    ClipBox box = toBox(view.viewport());
-    if (view.isScissorEnabled()) {
-        ClipBox cut = toBox(view.scissorInFrame());
+    ClipBox box = toBox(viewport.designAreaInFrame());
+    if (viewport.isScissorEnabled()) {
+        ClipBox cut = toBox(viewport.scissorInFrame());
         box = {std::max(box.x0, cut.x0), std::max(box.y0, cut.y0), std::min(box.x1, cut.x1),
                std::min(box.y1, cut.y1)};
     }
@@ -95,7 +95,7 @@ SoftwareRasteriser::ClipBox SoftwareRasteriser::clipBox(const View& view) const 
     return box;
 }
 
-void SoftwareRasteriser::blend(uint8_t* pixel, const Colour& source, BlendFunc func) const {
+void SoftwareRasteriser::blend(uint8_t* pixel, const Colour& source, BlendPair func) const {
     float sf = factor(func.src, source.a);
     float df = factor(func.dst, source.a);
     pixel[0] = toByte(source.r * sf + pixel[0] / 255.0f * df);
@@ -104,16 +104,16 @@ void SoftwareRasteriser::blend(uint8_t* pixel, const Colour& source, BlendFunc f
     pixel[3] = toByte(source.a * sf + pixel[3] / 255.0f * df);
 }
 
-void SoftwareRasteriser::drawTriangles(const RenderCommand& command, const View& view) {
+void SoftwareRasteriser::drawTriangles(const RenderCommand& command, const Viewport& viewport) {
     if (!inFrame_ || width_ == 0 || height_ == 0) {
         return;
     }
-    ClipBox clip = clipBox(view);
+    ClipBox clip = clipBox(viewport);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) {
         return;
     }
-    Rect vp = view.viewport();
-    float scale = view.scale();
+    Rect vp = viewport.designAreaInFrame();
+    float scale = viewport.scale();
     std::vector<ScreenVertex> screen;
     screen.reserve(command.vertices.size());
     for (const Vertex& in : command.vertices) {

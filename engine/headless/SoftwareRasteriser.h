@@ -23,9 +23,9 @@ public:
     void setCapturing(bool on) { capturing_ = on; }
     bool isCapturing() const { return capturing_; }
 
-    void beginFrame(const View& view) override;
-    void drawTriangles(const RenderCommand& command, const View& view) override;
-    void endFrame(const View& view) override;
+    void beginFrame(const Viewport& viewport) override;
+    void drawTriangles(const RenderCommand& command, const Viewport& viewport) override;
+    void endFrame(const Viewport& viewport) override;
 
     // Whether a frame has been rasterised since the start.
     bool hasFrame() const { return hasFrame_; }
@@ -38,8 +38,8 @@ private:
     struct ClipBox {
         int x0, y0, x1, y1; // frame pixels, top left origin, x1 and y1 exclusive
     };
-    ClipBox clipBox(const View& view) const;
-    void blend(uint8_t* pixel, const Colour& source, BlendFunc func) const;
+    ClipBox clipBox(const Viewport& viewport) const;
+    void blend(uint8_t* pixel, const Colour& source, BlendPair func) const;
     // The frame's sampler of a texture, rebuilt when the texture changed.
     const TextureSampler& samplerFor(const Texture& texture);
 

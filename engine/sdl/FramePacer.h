@@ -4,7 +4,7 @@
 
 namespace eng {
 
-// Keeps frames at most one animation interval apart on the real clock.
+// Keeps frames at most one frame interval apart on the real clock.
 class FramePacer {
 public:
     // Waits until `interval` seconds have passed since the previous frame and

@@ -2,7 +2,7 @@
 
 #include "Log.h"
 #include "Texture.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,28 +43,28 @@ void GlRenderTarget::detach() {
     hasFrame_ = false;
 }
 
-void GlRenderTarget::beginFrame(const View& view) {
+void GlRenderTarget::beginFrame(const Viewport& viewport) {
     textures_.collect();
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, extent(view.frameWidth()), extent(view.frameHeight()));
+    glViewport(0, 0, extent(viewport.frameWidth()), extent(viewport.frameHeight()));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    Rect area = view.viewport();
+    Rect area = viewport.designAreaInFrame();
     glViewport(pixel(area.x), pixel(area.y), extent(area.width), extent(area.height));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // Vertices carry a z; a deep range keeps layered sprites from being clipped.
-    glOrtho(0, view.designWidth(), 0, view.designHeight(), -100000, 100000);
+    glOrtho(0, viewport.designWidth(), 0, viewport.designHeight(), -100000, 100000);
     glMatrixMode(GL_MODELVIEW);
 }
 
-void GlRenderTarget::applyScissor(const View& view) const {
-    if (!view.isScissorEnabled()) {
+void GlRenderTarget::applyScissor(const Viewport& viewport) const {
+    if (!viewport.isScissorEnabled()) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    Rect clip = view.scissorInFrame();
+    Rect clip = viewport.scissorInFrame();
     // Edges are rounded, not sizes, so that neighbouring clips meet without a gap.
     GLint left = pixel(clip.x);
     GLint bottom = pixel(clip.y);
@@ -74,7 +74,7 @@ void GlRenderTarget::applyScissor(const View& view) const {
     glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
 }
 
-void GlRenderTarget::drawTriangles(const RenderCommand& command, const View& view) {
+void GlRenderTarget::drawTriangles(const RenderCommand& command, const Viewport& viewport) {
     const std::vector<Vertex>& vertices = command.vertices;
     const std::vector<uint16_t>& indices = command.indices;
     size_t count = indices.size() - indices.size() % 3;
@@ -90,7 +90,7 @@ void GlRenderTarget::drawTriangles(const RenderCommand& command, const View& vie
         }
         return;
     }
-    applyScissor(view);
+    applyScissor(viewport);
     glLoadMatrixf(command.modelView.m);
     glBlendFunc(command.blend.src, command.blend.dst);
     if (command.texture) {
@@ -107,10 +107,10 @@ void GlRenderTarget::drawTriangles(const RenderCommand& command, const View& vie
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_SHORT, indices.data());
 }
 
-void GlRenderTarget::endFrame(const View& view) {
+void GlRenderTarget::endFrame(const Viewport& viewport) {
     glDisable(GL_SCISSOR_TEST);
-    int width = int(extent(view.frameWidth()));
-    int height = int(extent(view.frameHeight()));
+    int width = int(extent(viewport.frameWidth()));
+    int height = int(extent(viewport.frameHeight()));
     if (width == 0 || height == 0) {
         return;
     }

@@ -12,8 +12,8 @@ namespace eng {
 
 // Draws the renderer's triangle commands with OpenGL's fixed-function
 // pipeline (client-side vertex arrays): the design area is projected onto the
-// view's letter-boxed viewport, each command gets its model-view matrix, blend
-// pair and the view's scissor. Each finished frame is copied aside on the GPU
+// viewport's letter-boxed viewport, each command gets its model-viewport matrix, blend
+// pair and the viewport's scissor. Each finished frame is copied aside on the GPU
 // so that it can still be read after it has been shown.
 // Every call needs the window's GL context current.
 class GlRenderTarget : public RenderTarget {
@@ -27,9 +27,9 @@ public:
     // Frees the GL textures and the frame copy; call while the context still exists.
     void detach();
 
-    void beginFrame(const View& view) override;
-    void drawTriangles(const RenderCommand& command, const View& view) override;
-    void endFrame(const View& view) override;
+    void beginFrame(const Viewport& viewport) override;
+    void drawTriangles(const RenderCommand& command, const Viewport& viewport) override;
+    void endFrame(const Viewport& viewport) override;
 
     // The last finished frame as RGBA8, rows top first. False when no frame was drawn.
     bool readLastFrame(int& width, int& height, std::vector<uint8_t>& rgba) const;
@@ -38,7 +38,7 @@ public:
     const GlTextureStore& textures() const { return textures_; }
 
 private:
-    void applyScissor(const View& view) const;
+    void applyScissor(const Viewport& viewport) const;
 
     GlTextureStore textures_;
     GLuint frameCopy_ = 0;

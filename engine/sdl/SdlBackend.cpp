@@ -1,9 +1,9 @@
 #include "SdlBackend.h"
 
-#include "Director.h"
+#include "FrameLoop.h"
 #include "Image.h"
 #include "Log.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <SDL.h>
 
@@ -13,37 +13,37 @@ SdlBackend::~SdlBackend() {
     close();
 }
 
-bool SdlBackend::open(Director& director, int frameWidth, int frameHeight) {
+bool SdlBackend::open(FrameLoop& frameLoop, int frameWidth, int frameHeight) {
     if (!window_.open("Goo", frameWidth, frameHeight, attributes_)) {
         return false;
     }
     target_.attach();
-    window_.describeDisplay(director.device());
+    window_.describeDisplay(frameLoop.device());
     audio_.open();
     return true;
 }
 
-void SdlBackend::syncFrameSize(Director& director) {
-    View* view = director.view();
+void SdlBackend::syncFrameSize(FrameLoop& frameLoop) {
+    Viewport* viewport = frameLoop.viewport();
     int width = 0, height = 0;
     window_.drawableSize(width, height);
-    if (view && width > 0 && height > 0 &&
-        (view->frameWidth() != float(width) || view->frameHeight() != float(height))) {
-        view->setFrameSize(float(width), float(height));
+    if (viewport && width > 0 && height > 0 &&
+        (viewport->frameWidth() != float(width) || viewport->frameHeight() != float(height))) {
+        viewport->setFrameSize(float(width), float(height));
     }
 }
 
-BackendSignals SdlBackend::pollEvents(Director& director, long) {
+BackendSignals SdlBackend::pollEvents(FrameLoop& frameLoop, long) {
     BackendSignals signals;
-    syncFrameSize(director);
+    syncFrameSize(frameLoop);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        input_.handle(event, director, window_, signals);
+        input_.handle(event, frameLoop, window_, signals);
     }
     if (signals.enteredForeground) {
         pacer_.restart();
     }
-    input_.finishFrame(director);
+    input_.finishFrame(frameLoop);
     return signals;
 }
 
@@ -51,8 +51,8 @@ void SdlBackend::present() {
     window_.swap();
 }
 
-double SdlBackend::nextFrameDelta(double animationInterval) {
-    return pacer_.next(animationInterval);
+double SdlBackend::nextFrameDelta(double frameInterval) {
+    return pacer_.next(frameInterval);
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path) {

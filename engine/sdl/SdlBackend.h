@@ -3,8 +3,8 @@
 #include "Backend.h"
 #include "FramePacer.h"
 #include "GlRenderTarget.h"
-#include "SdlAudioEngine.h"
 #include "SdlInput.h"
+#include "SdlSoundPlayer.h"
 #include "SdlWindow.h"
 
 namespace eng {
@@ -22,12 +22,12 @@ public:
     // Opens the window and the audio; the device learns the display's figures
     // (the runner applies its own flags afterwards). False when the window
     // cannot open; missing audio only logs.
-    bool open(Director& director, int frameWidth, int frameHeight) override;
-    BackendSignals pollEvents(Director& director, long frameIndex) override;
+    bool open(FrameLoop& frameLoop, int frameWidth, int frameHeight) override;
+    BackendSignals pollEvents(FrameLoop& frameLoop, long frameIndex) override;
     RenderTarget& renderTarget() override { return target_; }
     void present() override;
-    AudioEngine& audio() override { return audio_; }
-    double nextFrameDelta(double animationInterval) override;
+    SoundPlayer& sounds() override { return audio_; }
+    double nextFrameDelta(double frameInterval) override;
     // Writes the frame last shown, as the window showed it (opaque).
     bool saveScreenshot(const std::string& path) override;
     void close() override;
@@ -36,14 +36,14 @@ public:
     const GlRenderTarget& glTarget() const { return target_; }
 
 private:
-    // Gives the view the window's current drawable size.
-    void syncFrameSize(Director& director);
+    // Gives the viewport the window's current drawable size.
+    void syncFrameSize(FrameLoop& frameLoop);
 
     GraphicsAttributes attributes_;
     SdlWindow window_;
     GlRenderTarget target_;
     SdlInput input_;
-    SdlAudioEngine audio_;
+    SdlSoundPlayer audio_;
     FramePacer pacer_;
 };
 

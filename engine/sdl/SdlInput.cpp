@@ -1,63 +1,63 @@
 #include "SdlInput.h"
 
 #include "Device.h"
-#include "Director.h"
+#include "FrameLoop.h"
 #include "SdlKeyMap.h"
 #include "SdlWindow.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <SDL_timer.h>
 
 namespace eng {
 
-void SdlInput::toDesign(const SdlWindow& window, const Director& director, int x, int y, float& designX,
+void SdlInput::toDesign(const SdlWindow& window, const FrameLoop& frameLoop, int x, int y, float& designX,
                         float& designY) const {
     float pixelX = 0, pixelY = 0;
     window.pointsToPixels(float(x), float(y), pixelX, pixelY);
-    if (const View* view = director.view()) {
-        view->frameToDesign(pixelX, pixelY, designX, designY);
+    if (const Viewport* viewport = frameLoop.viewport()) {
+        viewport->frameToDesign(pixelX, pixelY, designX, designY);
         return;
     }
-    // No view yet: the frame is the design area.
+    // No viewport yet: the frame is the design area.
     int width = 0, height = 0;
     window.drawableSize(width, height);
-    View(float(width), float(height)).frameToDesign(pixelX, pixelY, designX, designY);
+    Viewport(float(width), float(height)).frameToDesign(pixelX, pixelY, designX, designY);
 }
 
-void SdlInput::handle(const SDL_Event& event, Director& director, const SdlWindow& window,
+void SdlInput::handle(const SDL_Event& event, FrameLoop& frameLoop, const SdlWindow& window,
                       BackendSignals& signals) {
-    EventDispatcher& dispatcher = director.dispatcher();
+    InputHub& inputHub = frameLoop.input();
     switch (event.type) {
     case SDL_QUIT: // the last window closed, SIGINT or SIGTERM
         signals.quit = true;
         break;
     case SDL_WINDOWEVENT:
         if (event.window.windowID == window.id()) {
-            handleWindowEvent(event.window, director, signals);
+            handleWindowEvent(event.window, frameLoop, signals);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID && !touching_) {
             Touch touch;
-            toDesign(window, director, event.button.x, event.button.y, touch.x, touch.y);
+            toDesign(window, frameLoop, event.button.x, event.button.y, touch.x, touch.y);
             touch.previousX = touch.x;
             touch.previousY = touch.y;
             touching_ = true;
             touchX_ = pointerX_ = touch.x;
             touchY_ = pointerY_ = touch.y;
-            dispatcher.touchBegan(touch);
+            inputHub.touchBegan(touch);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && touching_) {
             Touch touch;
-            toDesign(window, director, event.button.x, event.button.y, touch.x, touch.y);
+            toDesign(window, frameLoop, event.button.x, event.button.y, touch.x, touch.y);
             touch.previousX = touchX_;
             touch.previousY = touchY_;
             touching_ = false;
             pointerX_ = touch.x;
             pointerY_ = touch.y;
-            dispatcher.touchEnded(touch);
+            inputHub.touchEnded(touch);
         }
         break;
     case SDL_MOUSEMOTION: {
@@ -65,7 +65,7 @@ void SdlInput::handle(const SDL_Event& event, Director& director, const SdlWindo
             break;
         }
         float x = 0, y = 0;
-        toDesign(window, director, event.motion.x, event.motion.y, x, y);
+        toDesign(window, frameLoop, event.motion.x, event.motion.y, x, y);
         pointerX_ = x;
         pointerY_ = y;
         if (touching_) {
@@ -76,12 +76,12 @@ void SdlInput::handle(const SDL_Event& event, Director& director, const SdlWindo
             touch.previousY = touchY_;
             touchX_ = x;
             touchY_ = y;
-            dispatcher.touchMoved(touch);
+            inputHub.touchMoved(touch);
         } else if (event.motion.state == 0) {
             MouseEvent move;
             move.x = x;
             move.y = y;
-            dispatcher.mouseMove(move);
+            inputHub.mouseMove(move);
         }
         break;
     }
@@ -91,12 +91,12 @@ void SdlInput::handle(const SDL_Event& event, Director& director, const SdlWindo
         scroll.y = pointerY_;
         scroll.scrollX = event.wheel.preciseX;
         scroll.scrollY = event.wheel.preciseY;
-        dispatcher.mouseScroll(scroll);
+        inputHub.mouseScroll(scroll);
         break;
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        handleKey(event.key, director);
+        handleKey(event.key, frameLoop);
         break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
@@ -110,7 +110,8 @@ void SdlInput::handle(const SDL_Event& event, Director& director, const SdlWindo
     }
 }
 
-void SdlInput::handleWindowEvent(const SDL_WindowEvent& event, Director& director, BackendSignals& signals) {
+void SdlInput::handleWindowEvent(const SDL_WindowEvent& event, FrameLoop& frameLoop,
+                                 BackendSignals& signals) {
     switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
         signals.quit = true;
@@ -118,7 +119,7 @@ void SdlInput::handleWindowEvent(const SDL_WindowEvent& event, Director& directo
     case SDL_WINDOWEVENT_MINIMIZED:
         if (!minimised_) {
             minimised_ = true;
-            cancelTouch(director);
+            cancelTouch(frameLoop);
             signals.enteredBackground = true;
         }
         break;
@@ -135,7 +136,7 @@ void SdlInput::handleWindowEvent(const SDL_WindowEvent& event, Director& directo
     }
 }
 
-void SdlInput::handleKey(const SDL_KeyboardEvent& event, Director& director) {
+void SdlInput::handleKey(const SDL_KeyboardEvent& event, FrameLoop& frameLoop) {
     if (event.repeat) {
         return;
     }
@@ -146,13 +147,13 @@ void SdlInput::handleKey(const SDL_KeyboardEvent& event, Director& director) {
     bool down = event.type == SDL_KEYDOWN;
     tilt_.setKey(key, down);
     if (down) {
-        director.dispatcher().keyPressed(key);
+        frameLoop.input().keyPressed(key);
     } else {
-        director.dispatcher().keyReleased(key);
+        frameLoop.input().keyReleased(key);
     }
 }
 
-void SdlInput::cancelTouch(Director& director) {
+void SdlInput::cancelTouch(FrameLoop& frameLoop) {
     if (!touching_) {
         return;
     }
@@ -160,12 +161,12 @@ void SdlInput::cancelTouch(Director& director) {
     Touch touch;
     touch.x = touch.previousX = touchX_;
     touch.y = touch.previousY = touchY_;
-    director.dispatcher().touchCancelled(touch);
+    frameLoop.input().touchCancelled(touch);
 }
 
-void SdlInput::finishFrame(Director& director) {
-    if (director.device().accelerometerEnabled()) {
-        director.dispatcher().acceleration(tilt_.reading(double(SDL_GetTicks64()) / 1000.0));
+void SdlInput::finishFrame(FrameLoop& frameLoop) {
+    if (frameLoop.device().accelerometerEnabled()) {
+        frameLoop.input().acceleration(tilt_.reading(double(SDL_GetTicks64()) / 1000.0));
     }
 }
 

@@ -8,10 +8,10 @@
 
 namespace eng {
 
-class Director;
+class FrameLoop;
 class SdlWindow;
 
-// Turns SDL's events into the director's input events. The left mouse button
+// Turns SDL's events into the frame loop's input events. The left mouse button
 // is finger 0 (began, moved while held, ended); no mouse-button events are
 // sent, since the game makes its own mouse records from finger 0. Motion with
 // no button held and the wheel go to the mouse listeners. Keys become engine
@@ -20,21 +20,22 @@ class SdlWindow;
 // device's accelerometer is on.
 class SdlInput {
 public:
-    // Hands one event to the director's listeners; window and quit events go into `signals`.
-    void handle(const SDL_Event& event, Director& director, const SdlWindow& window, BackendSignals& signals);
+    // Hands one event to the frame loop's listeners; window and quit events go into `signals`.
+    void handle(const SDL_Event& event, FrameLoop& frameLoop, const SdlWindow& window,
+                BackendSignals& signals);
     // Ends a frame's events: sends the accelerometer reading when it is switched on.
-    void finishFrame(Director& director);
+    void finishFrame(FrameLoop& frameLoop);
     // Closes the game controllers (before SDL stops).
     void close();
 
 private:
-    void handleWindowEvent(const SDL_WindowEvent& event, Director& director, BackendSignals& signals);
-    void handleKey(const SDL_KeyboardEvent& event, Director& director);
+    void handleWindowEvent(const SDL_WindowEvent& event, FrameLoop& frameLoop, BackendSignals& signals);
+    void handleKey(const SDL_KeyboardEvent& event, FrameLoop& frameLoop);
     // A window position (points) in design coordinates.
-    void toDesign(const SdlWindow& window, const Director& director, int x, int y, float& designX,
+    void toDesign(const SdlWindow& window, const FrameLoop& frameLoop, int x, int y, float& designX,
                   float& designY) const;
     // Ends a held finger 0 without a release (the window went away under it).
-    void cancelTouch(Director& director);
+    void cancelTouch(FrameLoop& frameLoop);
 
     TiltEmulator tilt_;
     GameControllerSet controllers_;

@@ -1,7 +1,7 @@
 #include "ZGUIMain.h"
 
 #include "Cheats.h"
-#include "Director.h"
+#include "FrameLoop.h"
 #include "GameCenterProfileMapper.h"
 #include "GameSettings.h"
 #include "GameWindow.h"
@@ -17,7 +17,7 @@
 #include "Profiles.h"
 #include "SoundEffectSystem.h"
 #include "SplashAds.h"
-#include "View.h"
+#include "Viewport.h"
 #include "ZGUIMath.h"
 
 #include <cmath>
@@ -31,12 +31,12 @@ constexpr float kTabletSquareInches = 16.0f;
 // The screens, each built once at start-up and deleted at shutdown.
 GameWindow* gameWindow = nullptr;
 
-// The engine's view size in pixels; a tall phone's when there is no view.
+// The engine's viewport size in pixels; a tall phone's when there is no viewport.
 void viewSize(int& width, int& height) {
-    eng::Director* director = eng::Director::instance();
-    eng::View* view = director ? director->view() : nullptr;
-    width = view ? int(view->frameWidth()) : 1080;
-    height = view ? int(view->frameHeight()) : 1920;
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    eng::Viewport* viewport = frameLoop ? frameLoop->viewport() : nullptr;
+    width = viewport ? int(viewport->frameWidth()) : 1080;
+    height = viewport ? int(viewport->frameHeight()) : 1920;
 }
 
 // The physical dimensions and the device class of the window manager.
@@ -77,8 +77,8 @@ void ZGUIinit() {
     // The options' defaults read the platform window's size, so it comes first.
     ZGUI::Manager::createKWindow();
     Options* options = Options::instance();
-    if (eng::Director* director = eng::Director::instance()) {
-        GameSettings::instance()->applyHttpSettings(director->http());
+    if (eng::FrameLoop* frameLoop = eng::FrameLoop::instance()) {
+        GameSettings::instance()->applyHttpSettings(frameLoop->http());
     }
     ZGUI::SplashAds::instance();
     ZGUI::Manager* manager = ZGUI::Manager::instance();

@@ -5,7 +5,7 @@
 #include "Device.h"
 #include "Events.h"
 #include "GameApplication.h"
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 #include "Input.h"
 #include "InputScript.h"
 #include "KInput.h"
@@ -52,7 +52,7 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
 // pointer messages reaching it, with the number of frames drawn before.
 class Probe : public ZGUI::Window {
 public:
-    explicit Probe(eng::Director& director) : director_(director) { setPixSize(kWidth, kHeight); }
+    explicit Probe(eng::FrameLoop& frameLoop) : frameLoop_(frameLoop) { setPixSize(kWidth, kHeight); }
 
     void messageCallback(ZGUI::DEvent& event) override {
         const bool touch = event.type == ZGUI::EVENT_TOUCH;
@@ -63,7 +63,7 @@ public:
                                 : 0,
                           touch ? int(event.touchX) : event.x, touch ? int(event.touchY) : event.y,
                           key || event.type == ZGUI::EVENT_CHARACTER ? event.character : '\0'});
-        eventFrames.push_back(director_.framesDrawn());
+        eventFrames.push_back(frameLoop_.framesDrawn());
         Window::messageCallback(event);
     }
     void messageMousePressed(int x, int y, int b) override {
@@ -88,29 +88,29 @@ public:
 
 private:
     void note(const char* what, int x, int y) {
-        pointer.push_back(std::string(what) + "@" + std::to_string(director_.framesDrawn()) + " " +
+        pointer.push_back(std::string(what) + "@" + std::to_string(frameLoop_.framesDrawn()) + " " +
                           std::to_string(x) + "," + std::to_string(y));
     }
-    eng::Director& director_;
+    eng::FrameLoop& frameLoop_;
 };
 
 class InputPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
         KMiscTools::cleanup();
-        director->device().setPixelsPerInch(kPhonePpi);
+        frameLoop->device().setPixelsPerInch(kPhonePpi);
         ASSERT_TRUE(application.launched());
-        probe = std::make_unique<Probe>(*director);
+        probe = std::make_unique<Probe>(*frameLoop);
         probe->setActive(true); // events go to active windows only
         ZGUI::Manager::instance()->addWindow(probe.get());
-        director.frame(); // the probe is active from the next frame on
+        frameLoop.frame(); // the probe is active from the next frame on
     }
     void TearDown() override {
         ZGUI::Manager::instance()->removeWindow(probe.get());
-        director.reset();
+        frameLoop.reset();
     }
 
-    eng::EventDispatcher& events() { return director->dispatcher(); }
+    eng::InputHub& events() { return frameLoop->input(); }
     // Engine touches are in design coordinates with the origin at the bottom left.
     static eng::Touch at(int id, float x, float y) {
         eng::Touch t;
@@ -136,7 +136,7 @@ protected:
         return out;
     }
 
-    goo_test::HeadlessDirector director{kWidth, kHeight};
+    goo_test::HeadlessFrameLoop frameLoop{kWidth, kHeight};
     GameApplication application;
     std::unique_ptr<Probe> probe;
 };
@@ -211,7 +211,7 @@ TEST_F(InputPathTest, TouchesFeedTheInputStateAndTheTracker) {
     EXPECT_TRUE(KInput::getLeftButtonState());
     EXPECT_FALSE(input->isLeftMouseButtonDown()); // waits for the frame
     EXPECT_EQ(ids(false).size(), 1u);
-    director.frame();
+    frameLoop.frame();
     EXPECT_TRUE(input->isLeftMouseButtonDown());
     EXPECT_EQ(input->getMouseX(), 100);
     EXPECT_EQ(input->getMouseY(), 200);
@@ -238,11 +238,11 @@ TEST_F(InputPathTest, TouchesFeedTheInputStateAndTheTracker) {
 
     // Queued: the second finger's press, then the first's release; the second's
     // release emptied that queue, so it alone takes effect, in the next frame.
-    director.frame();
+    frameLoop.frame();
     EXPECT_FALSE(input->isLeftMouseButtonDown());
     EXPECT_EQ(input->getMouseX(), 300);
     EXPECT_EQ(input->getMouseY(), 400);
-    director.frame();
+    frameLoop.frame();
     EXPECT_FALSE(input->isLeftMouseButtonDown());
     EXPECT_EQ(input->getMouseX(), 300);
 }
@@ -292,10 +292,10 @@ TEST_P(ScriptedTapTest, ReachesTheRootWindowOneChangePerFrame) {
     ASSERT_TRUE(eng::InputScript::parse(GetParam().script, script, error)) << error;
     eng::ScriptPlayer player(std::move(script));
     eng::BackendSignals signals;
-    player.poll(*director, signals); // the tick of frame 0, which SetUp drew
-    while (director->framesDrawn() < 40) {
-        player.poll(*director, signals);
-        director.frame();
+    player.poll(*frameLoop, signals); // the tick of frame 0, which SetUp drew
+    while (frameLoop->framesDrawn() < 40) {
+        player.poll(*frameLoop, signals);
+        frameLoop.frame();
     }
     EXPECT_EQ(probe->pointer, GetParam().pointer);
     ASSERT_FALSE(probe->eventFrames.empty());

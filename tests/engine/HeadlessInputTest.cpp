@@ -1,9 +1,9 @@
-#include "Director.h"
+#include "FrameCallback.h"
+#include "FrameLoop.h"
 #include "HeadlessBackend.h"
 #include "InputScript.h"
-#include "Scene.h"
 #include "ScriptPlayer.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-// A director on the headless back end with a script, driven tick by tick as the runner does.
+// A frame loop on the headless back end with a script, driven tick by tick as the runner does.
 class HeadlessInputTest : public ::testing::Test {
 protected:
     void start(const std::string& scriptText) {
@@ -22,27 +22,27 @@ protected:
         player = eng::ScriptPlayer(std::move(script));
         auto backend = std::make_unique<eng::HeadlessBackend>();
         headless = backend.get();
-        director = std::make_unique<eng::Director>(std::move(backend));
-        ASSERT_TRUE(headless->open(*director, 200, 100));
-        auto view = std::make_unique<eng::View>(200, 100);
-        view->setDesignResolution(100, 100, eng::ResolutionPolicy::ShowAll); // bars of 50 left and right
-        director->setView(std::move(view));
-        director->runWithScene(std::make_unique<eng::Scene>());
+        frameLoop = std::make_unique<eng::FrameLoop>(std::move(backend));
+        ASSERT_TRUE(headless->open(*frameLoop, 200, 100));
+        auto viewport = std::make_unique<eng::Viewport>(200, 100);
+        viewport->setDesignResolution(100, 100, eng::ResolutionPolicy::ShowAll); // bars of 50 left and right
+        frameLoop->setViewport(std::move(viewport));
+        frameLoop->run(std::make_unique<eng::FrameCallback>());
     }
 
     // One tick: input, then a frame; returns the signals.
     eng::BackendSignals tick() {
-        eng::BackendSignals signals = headless->pollEvents(*director, director->framesDrawn());
-        player.poll(*director, signals);
-        director->drawFrame(headless->nextFrameDelta(director->animationInterval()));
+        eng::BackendSignals signals = headless->pollEvents(*frameLoop, frameLoop->framesDrawn());
+        player.poll(*frameLoop, signals);
+        frameLoop->drawFrame(headless->nextFrameDelta(frameLoop->frameInterval()));
         return signals;
     }
 
-    std::string at() const { return "@" + std::to_string(director->framesDrawn()); }
+    std::string at() const { return "@" + std::to_string(frameLoop->framesDrawn()); }
 
     eng::ScriptPlayer player;
     eng::HeadlessBackend* headless = nullptr;
-    std::unique_ptr<eng::Director> director;
+    std::unique_ptr<eng::FrameLoop> frameLoop;
 };
 
 TEST_F(HeadlessInputTest, ScriptedTapArrivesOnItsFrameInDesignCoordinates) {
@@ -68,8 +68,8 @@ TEST_F(HeadlessInputTest, ScriptedTapArrivesOnItsFrameInDesignCoordinates) {
     keys->onPressed = [&](eng::KeyCode k) {
         seen.push_back(k == eng::KeyCode::Space ? "space" + at() : "?");
     };
-    director->dispatcher().addListener(touch, 1);
-    director->dispatcher().addListener(keys, 1);
+    frameLoop->input().addListener(touch, 1);
+    frameLoop->input().addListener(keys, 1);
 
     for (int i = 0; i < 8; ++i) {
         tick();
@@ -141,8 +141,8 @@ TEST(InputScriptTest, EventsAreSortedByFrameKeepingTheWrittenOrderWithinOne) {
 }
 
 // Listeners run by priority, then by registration; a touch refused at began is not followed.
-TEST(EventDispatcherTest, PriorityOrderAndTouchClaims) {
-    eng::EventDispatcher dispatcher;
+TEST(InputHubTest, PriorityOrderAndTouchClaims) {
+    eng::InputHub inputHub;
     std::string log;
     auto make = [&](const std::string& name, bool follow) {
         auto listener = std::make_shared<eng::TouchListener>();
@@ -158,17 +158,17 @@ TEST(EventDispatcherTest, PriorityOrderAndTouchClaims) {
     auto first = make("first", true);
     auto second = make("second", true);
     auto refuses = make("refuses", false);
-    dispatcher.addListener(late, 5);
-    dispatcher.addListener(first, 1);
-    dispatcher.addListener(refuses, 1);
-    dispatcher.addListener(second, 1);
+    inputHub.addListener(late, 5);
+    inputHub.addListener(first, 1);
+    inputHub.addListener(refuses, 1);
+    inputHub.addListener(second, 1);
 
     eng::Touch touch;
-    dispatcher.touchBegan(touch);
-    dispatcher.touchMoved(touch);
-    dispatcher.removeListener(second.get());
-    dispatcher.touchEnded(touch);
-    dispatcher.touchMoved(touch); // ended: nobody follows it any more
+    inputHub.touchBegan(touch);
+    inputHub.touchMoved(touch);
+    inputHub.removeListener(second.get());
+    inputHub.touchEnded(touch);
+    inputHub.touchMoved(touch); // ended: nobody follows it any more
     EXPECT_EQ(log, "firstb refusesb secondb lateb firstm secondm latem firste latee ");
 }
 

@@ -1,7 +1,7 @@
 #include "SoftwareRasteriser.h"
 #include "Texture.h"
 #include "TextureSampler.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using eng::BlendFunc;
+using eng::BlendPair;
 using eng::Matrix4;
 using eng::RenderCommand;
 using eng::Vertex;
@@ -19,7 +19,7 @@ struct Rgba {
 };
 
 // Expected result of one blend of `src` (premultiplied bytes) over `dst`, as GL computes it.
-Rgba blendOnce(Rgba src, Rgba dst, BlendFunc func) {
+Rgba blendOnce(Rgba src, Rgba dst, BlendPair func) {
     auto factor = [&](uint32_t name) {
         float a = src.a / 255.0f;
         return name == eng::gl::SRC_ALPHA ? a : name == eng::gl::ONE_MINUS_SRC_ALPHA ? 1 - a : 1.0f;
@@ -34,14 +34,14 @@ Rgba blendOnce(Rgba src, Rgba dst, BlendFunc func) {
 // A frame of 8x8 design units; helpers queue commands the way the renderer hands them over.
 class RasteriserTest : public ::testing::Test {
 protected:
-    RasteriserTest() : view(8, 8) { rasteriser.setCapturing(true); }
+    RasteriserTest() : viewport(8, 8) { rasteriser.setCapturing(true); }
 
     static Vertex vertex(float x, float y, Rgba c, float u = 0, float v = 0) {
         return Vertex{x, y, 0, uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), uint8_t(c.a), u, v};
     }
 
     // A rectangle in design units (bottom-left origin) as two triangles sharing a diagonal.
-    RenderCommand quad(float x0, float y0, float x1, float y1, Rgba colour, BlendFunc blend,
+    RenderCommand quad(float x0, float y0, float x1, float y1, Rgba colour, BlendPair blend,
                        eng::Texture* texture = nullptr) {
         RenderCommand command;
         command.texture = texture;
@@ -53,7 +53,7 @@ protected:
         return command;
     }
 
-    void draw(const RenderCommand& command) { rasteriser.drawTriangles(command, view); }
+    void draw(const RenderCommand& command) { rasteriser.drawTriangles(command, viewport); }
 
     // The pixel at column x, row y (rows from the top).
     Rgba pixel(int x, int y) const {
@@ -68,7 +68,7 @@ protected:
         EXPECT_NEAR(actual.a, expected.a, 1) << where;
     }
 
-    eng::View view;
+    eng::Viewport viewport;
     eng::SoftwareRasteriser rasteriser;
 };
 
@@ -77,7 +77,7 @@ const Rgba kBlack{0, 0, 0, 255};
 
 struct BlendCase {
     const char* name;
-    BlendFunc blend;
+    BlendPair blend;
     bool scissor;
 };
 
@@ -99,11 +99,11 @@ TEST_P(RasteriserBlendTest, TexturedQuadAndColouredTriangleLandOnTheirPixels) {
     texture->setParameters(
         {eng::gl::NEAREST, eng::gl::NEAREST, eng::gl::CLAMP_TO_EDGE, eng::gl::CLAMP_TO_EDGE});
 
-    rasteriser.beginFrame(view);
-    draw(quad(0, 0, 8, 8, kGrey, BlendFunc::premultiplied()));
+    rasteriser.beginFrame(viewport);
+    draw(quad(0, 0, 8, 8, kGrey, BlendPair::premultiplied()));
     if (c.scissor) {
-        view.setScissorEnabled(true);
-        view.setScissorInPoints(3, 0, 5, 5);
+        viewport.setScissorEnabled(true);
+        viewport.setScissorInPoints(3, 0, 5, 5);
     }
     const Rgba white{255, 255, 255, 255};
     draw(quad(2, 2, 6, 6, white, c.blend, texture));
@@ -114,7 +114,7 @@ TEST_P(RasteriserBlendTest, TexturedQuadAndColouredTriangleLandOnTheirPixels) {
                          vertex(2, 6, triangleColour)};
     triangle.indices = {0, 1, 2};
     draw(triangle);
-    rasteriser.endFrame(view);
+    rasteriser.endFrame(viewport);
     texture->release();
 
     ASSERT_TRUE(rasteriser.hasFrame());
@@ -140,23 +140,23 @@ TEST_P(RasteriserBlendTest, TexturedQuadAndColouredTriangleLandOnTheirPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, RasteriserBlendTest,
-                         ::testing::Values(BlendCase{"premultiplied", BlendFunc::premultiplied(), false},
-                                           BlendCase{"additive", BlendFunc::additive(), false},
-                                           BlendCase{"premultipliedScissor", BlendFunc::premultiplied(),
+                         ::testing::Values(BlendCase{"premultiplied", BlendPair::premultiplied(), false},
+                                           BlendCase{"additive", BlendPair::additive(), false},
+                                           BlendCase{"premultipliedScissor", BlendPair::premultiplied(),
                                                      true},
-                                           BlendCase{"additiveScissor", BlendFunc::additive(), true}),
+                                           BlendCase{"additiveScissor", BlendPair::additive(), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two triangles sharing a diagonal that crosses pixel centres: a translucent
 // quad must blend every pixel exactly once.
 TEST_F(RasteriserTest, SharedEdgesAreNotBlendedTwice) {
-    rasteriser.beginFrame(view);
+    rasteriser.beginFrame(viewport);
     const Rgba half{0, 100, 0, 128};
     // Corners on pixel centres (0.5 offsets), so the diagonal passes through centres.
-    RenderCommand command = quad(0.5f, 0.5f, 7.5f, 7.5f, half, BlendFunc::premultiplied());
+    RenderCommand command = quad(0.5f, 0.5f, 7.5f, 7.5f, half, BlendPair::premultiplied());
     draw(command);
-    rasteriser.endFrame(view);
-    Rgba once = blendOnce(half, kBlack, BlendFunc::premultiplied());
+    rasteriser.endFrame(viewport);
+    Rgba once = blendOnce(half, kBlack, BlendPair::premultiplied());
     int covered = 0;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
@@ -173,11 +173,11 @@ TEST_F(RasteriserTest, SharedEdgesAreNotBlendedTwice) {
 
 // A design area of another aspect is letter-boxed: nothing lands in the bars.
 TEST_F(RasteriserTest, DrawingStaysInsideTheLetterBoxedViewport) {
-    view.setFrameSize(16, 8);
-    view.setDesignResolution(8, 8, eng::ResolutionPolicy::ShowAll);
-    rasteriser.beginFrame(view);
-    draw(quad(-4, -4, 12, 12, kGrey, BlendFunc::premultiplied()));
-    rasteriser.endFrame(view);
+    viewport.setFrameSize(16, 8);
+    viewport.setDesignResolution(8, 8, eng::ResolutionPolicy::ShowAll);
+    rasteriser.beginFrame(viewport);
+    draw(quad(-4, -4, 12, 12, kGrey, BlendPair::premultiplied()));
+    rasteriser.endFrame(viewport);
     ASSERT_EQ(rasteriser.width(), 16);
     for (int x = 0; x < 16; ++x) {
         expectNear(pixel(x, 3), x >= 4 && x < 12 ? kGrey : kBlack, "column " + std::to_string(x));
@@ -186,9 +186,9 @@ TEST_F(RasteriserTest, DrawingStaysInsideTheLetterBoxedViewport) {
 
 TEST_F(RasteriserTest, FramesAreOnlyRasterisedWhileCapturing) {
     rasteriser.setCapturing(false);
-    rasteriser.beginFrame(view);
-    draw(quad(0, 0, 8, 8, kGrey, BlendFunc::premultiplied()));
-    rasteriser.endFrame(view);
+    rasteriser.beginFrame(viewport);
+    draw(quad(0, 0, 8, 8, kGrey, BlendPair::premultiplied()));
+    rasteriser.endFrame(viewport);
     EXPECT_FALSE(rasteriser.hasFrame());
     EXPECT_TRUE(rasteriser.pixels().empty());
 }

@@ -1,5 +1,5 @@
 #include "Renderer.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@ namespace {
 class RecordingTarget : public eng::RenderTarget {
 public:
     explicit RecordingTarget(std::string& log) : log_(log) {}
-    void beginFrame(const eng::View&) override { log_ += "["; }
-    void drawTriangles(const eng::RenderCommand& command, const eng::View&) override {
+    void beginFrame(const eng::Viewport&) override { log_ += "["; }
+    void drawTriangles(const eng::RenderCommand& command, const eng::Viewport&) override {
         log_ += "t" + std::to_string(int(command.vertices[0].x));
     }
-    void endFrame(const eng::View&) override { log_ += "]"; }
+    void endFrame(const eng::Viewport&) override { log_ += "]"; }
 
 private:
     std::string& log_;
@@ -25,14 +25,14 @@ void addTriangle(eng::Renderer& renderer, float order, int tag) {
     eng::Vertex vertices[3] = {};
     vertices[0].x = float(tag);
     uint16_t indices[3] = {0, 1, 2};
-    renderer.addTriangles(order, nullptr, eng::BlendFunc::premultiplied(), {vertices, 3, indices, 3},
+    renderer.addTriangles(order, nullptr, eng::BlendPair::premultiplied(), {vertices, 3, indices, 3},
                           eng::Matrix4::identity());
     vertices[0].x = -1; // the renderer copied the batch: reusing the buffer changes nothing
 }
 
 TEST(RendererTest, CommandsRenderInAscendingOrderStableWithCustomCallbacksInterleaved) {
     eng::Renderer renderer;
-    eng::View view(8, 8);
+    eng::Viewport viewport(8, 8);
     std::string log;
     RecordingTarget target(log);
 
@@ -42,11 +42,11 @@ TEST(RendererTest, CommandsRenderInAscendingOrderStableWithCustomCallbacksInterl
     addTriangle(renderer, 5, 3); // same order as the first: stays after it
     renderer.addCustom(5, [&] { log += "c5"; });
     addTriangle(renderer, 3.5f, 4);
-    renderer.addTriangles(1, nullptr, eng::BlendFunc::premultiplied(), {},
+    renderer.addTriangles(1, nullptr, eng::BlendPair::premultiplied(), {},
                           eng::Matrix4::identity()); // empty: ignored
 
     ASSERT_EQ(renderer.pending().size(), 6u);
-    renderer.render(target, view);
+    renderer.render(target, viewport);
     EXPECT_EQ(log, "[t2c2t4t1t3c5]");
 
     // The frame stays readable, in drawing order, and the queue starts empty.
@@ -59,13 +59,13 @@ TEST(RendererTest, CommandsRenderInAscendingOrderStableWithCustomCallbacksInterl
 
 TEST(RendererTest, CommandsQueuedByACallbackBelongToTheNextFrame) {
     eng::Renderer renderer;
-    eng::View view(8, 8);
+    eng::Viewport viewport(8, 8);
     std::string log;
     RecordingTarget target(log);
     renderer.addCustom(0, [&] { addTriangle(renderer, -1, 7); });
-    renderer.render(target, view);
+    renderer.render(target, viewport);
     EXPECT_EQ(log, "[]");
-    renderer.render(target, view);
+    renderer.render(target, viewport);
     EXPECT_EQ(log, "[][t7]");
 }
 

@@ -42,11 +42,11 @@ protected:
         keys->onReleased = [this](KeyCode k) { heard_.push_back("released " + std::to_string(int(k))); };
         auto tilt = std::make_shared<eng::AccelerationListener>();
         tilt->onAcceleration = [this](const eng::Acceleration& a) { readings_.push_back(a); };
-        eng::EventDispatcher& dispatcher = director_->dispatcher();
-        dispatcher.addListener(touch, 1);
-        dispatcher.addListener(mouse, 1);
-        dispatcher.addListener(keys, 1);
-        dispatcher.addListener(tilt, 1);
+        eng::InputHub& inputHub = frameLoop_->input();
+        inputHub.addListener(touch, 1);
+        inputHub.addListener(mouse, 1);
+        inputHub.addListener(keys, 1);
+        inputHub.addListener(tilt, 1);
         heard_.clear();
     }
 
@@ -170,7 +170,7 @@ TEST_F(SdlInputTest, ArrowKeysTiltOncePerFrameWhileTheAccelerometerIsOn) {
     poll();
     EXPECT_TRUE(readings_.empty()); // off by default
 
-    director_->device().setAccelerometerEnabled(true);
+    frameLoop_->device().setAccelerometerEnabled(true);
     pushKey(SDL_KEYDOWN, SDLK_RIGHT);
     poll();
     poll();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Backend.h"
-#include "Director.h"
+#include "FrameLoop.h"
 #include "SdlBackend.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-// A director with a real SDL window (run under Xvfb): a 480x240 frame showing
+// A frame loop with a real SDL window (run under Xvfb): a 480x240 frame showing
 // a 200x120 design area at scale 2, with 40-pixel bars left and right.
 class SdlTestWindow : public ::testing::Test {
 protected:
@@ -25,12 +25,12 @@ protected:
     void SetUp() override {
         auto backend = std::make_unique<eng::SdlBackend>();
         backend_ = backend.get();
-        director_ = std::make_unique<eng::Director>(std::move(backend));
-        ASSERT_TRUE(backend_->open(*director_, kFrameWidth, kFrameHeight));
+        frameLoop_ = std::make_unique<eng::FrameLoop>(std::move(backend));
+        ASSERT_TRUE(backend_->open(*frameLoop_, kFrameWidth, kFrameHeight));
         pinGraphicsDrivers();
-        auto view = std::make_unique<eng::View>(float(kFrameWidth), float(kFrameHeight));
-        view->setDesignResolution(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ShowAll);
-        director_->setView(std::move(view));
+        auto viewport = std::make_unique<eng::Viewport>(float(kFrameWidth), float(kFrameHeight));
+        viewport->setDesignResolution(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ShowAll);
+        frameLoop_->setViewport(std::move(viewport));
         // What the X server says of the new window (shown, pointer entered) is not under test.
         for (int i = 0; i < 3; ++i) {
             poll();
@@ -40,7 +40,7 @@ protected:
 
     void TearDown() override {
         backend_->close();
-        director_.reset();
+        frameLoop_.reset();
     }
 
     // Mesa unloads its driver when SDL closes the display; LeakSanitizer then
@@ -57,10 +57,10 @@ protected:
             nullptr);
     }
 
-    eng::BackendSignals poll() { return backend_->pollEvents(*director_, 0); }
-    eng::View& view() { return *director_->view(); }
+    eng::BackendSignals poll() { return backend_->pollEvents(*frameLoop_, 0); }
+    eng::Viewport& viewport() { return *frameLoop_->viewport(); }
     static SDL_Window* window() { return SDL_GL_GetCurrentWindow(); }
 
-    std::unique_ptr<eng::Director> director_;
+    std::unique_ptr<eng::FrameLoop> frameLoop_;
     eng::SdlBackend* backend_ = nullptr;
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-using eng::BlendFunc;
+using eng::BlendPair;
 using eng::Texture;
 
 struct Colour {
@@ -52,7 +52,7 @@ protected:
         float x, y, width, height;
         Colour colour = kWhite;
         Texture* texture = nullptr;
-        BlendFunc blend = BlendFunc::premultiplied();
+        BlendPair blend = BlendPair::premultiplied();
         float uMax = 1, vMax = 1;
         eng::Matrix4 modelView = eng::Matrix4::identity();
         float order = 0;
@@ -67,13 +67,13 @@ protected:
                                    corner(q.x + q.width, q.y + q.height, q.uMax, 0),
                                    corner(q.x, q.y + q.height, 0, 0)};
         uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
-        director_->renderer().addTriangles(q.order, q.texture, q.blend, {vertices, 4, indices, 6},
-                                           q.modelView);
+        frameLoop_->renderer().addTriangles(q.order, q.texture, q.blend, {vertices, 4, indices, 6},
+                                            q.modelView);
     }
 
     // Renders and shows the queued commands, then reads the frame back through a screenshot.
     eng::Image frame() {
-        director_->renderer().render(backend_->renderTarget(), view());
+        frameLoop_->renderer().render(backend_->renderTarget(), viewport());
         backend_->present();
         std::string path = folder_ + "/frame.png";
         eng::Image image;
@@ -122,7 +122,7 @@ TEST_F(SdlWindowTest, QuadsLandInTheLetterboxedDesignArea) {
     EXPECT_TRUE(near(atDesign(image, 10.5f, 10.5f), kRed)); // its corners are inside
     EXPECT_TRUE(near(atDesign(image, 49.5f, 49.5f), kRed));
     EXPECT_TRUE(near(atDesign(image, 50.5f, 30), kBlack));
-    EXPECT_TRUE(near(atDesign(image, 110, 60), kBlue)); // placed by its model-view matrix
+    EXPECT_TRUE(near(atDesign(image, 110, 60), kBlue)); // placed by its model-viewport matrix
     EXPECT_TRUE(near(atDesign(image, 10, 60), kBlack));
     // The bars stay black.
     EXPECT_TRUE(near(atFrame(image, 20, 120), kBlack));
@@ -164,13 +164,13 @@ TEST_F(SdlWindowTest, VertexColourTintsTheTexture) {
 TEST_F(SdlWindowTest, BothBlendPairs) {
     struct Case {
         const char* what;
-        BlendFunc blend;
+        BlendPair blend;
         Colour source;
         Colour expected; // over opaque red
     };
     const Case cases[] = {
-        {"premultiplied half white", BlendFunc::premultiplied(), {128, 128, 128, 128}, {255, 128, 128, 255}},
-        {"additive half green", BlendFunc::additive(), {0, 255, 0, 128}, {255, 128, 0, 255}},
+        {"premultiplied half white", BlendPair::premultiplied(), {128, 128, 128, 128}, {255, 128, 128, 255}},
+        {"additive half green", BlendPair::additive(), {0, 255, 0, 128}, {255, 128, 0, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,14 +183,14 @@ TEST_F(SdlWindowTest, BothBlendPairs) {
 }
 
 TEST_F(SdlWindowTest, ScissorSetByACustomCommandClipsLaterCommands) {
-    director_->renderer().addCustom(1, [this] {
-        view().setScissorEnabled(true);
-        view().setScissorInPoints(0, 0, 100, 60);
+    frameLoop_->renderer().addCustom(1, [this] {
+        viewport().setScissorEnabled(true);
+        viewport().setScissorInPoints(0, 0, 100, 60);
     });
     Quad full{0, 0, kDesignWidth, kDesignHeight, kWhite};
     full.order = 2;
     draw(full);
-    director_->renderer().addCustom(3, [this] { view().setScissorEnabled(false); });
+    frameLoop_->renderer().addCustom(3, [this] { viewport().setScissorEnabled(false); });
     Quad after{150, 100, 20, 20, kGreen};
     after.order = 4;
     draw(after);
@@ -301,15 +301,15 @@ TEST_F(SdlWindowTest, DeletedTexturesLeaveNoGpuCopy) {
 
 TEST_F(SdlWindowTest, ResizedWindowKeepsTheDesignAreaLetterboxed) {
     SDL_SetWindowSize(window(), 240, 240);
-    for (int i = 0; i < 100 && view().frameWidth() != 240; ++i) {
+    for (int i = 0; i < 100 && viewport().frameWidth() != 240; ++i) {
         SDL_Delay(10);
         poll();
     }
-    ASSERT_EQ(view().frameWidth(), 240);
-    ASSERT_EQ(view().frameHeight(), 240);
+    ASSERT_EQ(viewport().frameWidth(), 240);
+    ASSERT_EQ(viewport().frameHeight(), 240);
     // Scale 1.2: a 240x144 area between bars 48 pixels high.
     draw({0, 0, kDesignWidth, kDesignHeight, kWhite});
-    director_->renderer().render(backend_->renderTarget(), view());
+    frameLoop_->renderer().render(backend_->renderTarget(), viewport());
     backend_->present();
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;

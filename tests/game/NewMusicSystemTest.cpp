@@ -1,7 +1,7 @@
 #include "NewMusicSystem.h"
 
 #include "GameFolders.h"
-#include "HeadlessAudio.h"
+#include "HeadlessSoundPlayer.h"
 #include "Options.h"
 #include "Pathnames.h"
 
@@ -24,17 +24,17 @@ protected:
     }
     ~NewMusicSystemTest() override { NewMusicSystem::deleteInstance(); }
 
-    static eng::HeadlessAudio& audio() {
-        return static_cast<eng::HeadlessAudio&>(eng::Director::instance()->audio());
+    static eng::HeadlessSoundPlayer& sounds() {
+        return static_cast<eng::HeadlessSoundPlayer&>(eng::FrameLoop::instance()->sounds());
     }
     static long plays() {
-        const auto& calls = audio().musicCalls();
+        const auto& calls = sounds().musicCalls();
         return std::count_if(calls.begin(), calls.end(),
                              [](const std::string& call) { return call.rfind("play ", 0) == 0; });
     }
     // The file name of the song playing.
     static std::string song() {
-        const std::string path = audio().currentMusic();
+        const std::string path = sounds().currentMusic();
         return path.substr(path.rfind('/') + 1);
     }
 
@@ -46,7 +46,7 @@ TEST_F(NewMusicSystemTest, ASongAlreadyPlayingIsLeftRunning) {
     music->playSong(3);
     music->playSong(3);
     EXPECT_EQ(plays(), 1);
-    EXPECT_EQ(audio().musicCalls().back(),
+    EXPECT_EQ(sounds().musicCalls().back(),
               "play " + ZGUI::Pathnames::instance()->getMusic() + "alwaysloop.ogg loop");
     music->playSong(0);
     EXPECT_EQ(song(), "a.ogg");
@@ -55,7 +55,7 @@ TEST_F(NewMusicSystemTest, ASongAlreadyPlayingIsLeftRunning) {
     music->playSong(-1);
     EXPECT_EQ(song(), "a.ogg");
     music->stop();
-    EXPECT_FALSE(audio().isMusicPlaying());
+    EXPECT_FALSE(sounds().isMusicPlaying());
     music->playSong(0);
     EXPECT_EQ(plays(), 3);
 }
@@ -98,12 +98,12 @@ TEST_F(NewMusicSystemTest, TheVolumeReachesThePlatformInHundredths) {
     Options::instance()->setMusicVolume(0.5);
     NewMusicSystem* music = NewMusicSystem::instance();
     music->playSong(3);
-    EXPECT_FLOAT_EQ(audio().musicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(sounds().musicVolume(), 0.5f);
     music->setMusicVolume(0.254);
-    EXPECT_EQ(audio().musicCalls().back(), "volume 0.250");
+    EXPECT_EQ(sounds().musicCalls().back(), "volume 0.250");
     Options::instance()->setMusicVolume(0.0);
     music->setMusicVolumeFromOptions();
-    EXPECT_EQ(audio().musicVolume(), 0.0f);
+    EXPECT_EQ(sounds().musicVolume(), 0.0f);
 }
 
 } // namespace

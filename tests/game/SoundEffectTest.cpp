@@ -3,7 +3,7 @@
 #include "Entity.h"
 #include "FileSystem.h"
 #include "GameFolders.h"
-#include "HeadlessAudio.h"
+#include "HeadlessSoundPlayer.h"
 #include "Options.h"
 #include "Pathnames.h"
 
@@ -36,8 +36,8 @@ protected:
         return SoundEffectSystem::instance();
     }
 
-    static eng::HeadlessAudio& audio() {
-        return static_cast<eng::HeadlessAudio&>(eng::Director::instance()->audio());
+    static eng::HeadlessSoundPlayer& player() {
+        return static_cast<eng::HeadlessSoundPlayer&>(eng::FrameLoop::instance()->sounds());
     }
     static int idOf(const SoundSample* voice) { return voice->getSound().getAudioId(); }
     static int playing(const SoundEffect& effect) {
@@ -113,7 +113,7 @@ TEST_F(SoundEffectTest, SamplesAreWavElseOggElseSilence) {
     Entity owner(real, nullptr);
     EXPECT_EQ(silent->play(1, 0, -1, &owner), 0);
     EXPECT_EQ(real->play(1, 0, -1, &owner), 0);
-    audio().update(2.0);
+    player().update(2.0);
     EXPECT_FALSE(silent->getSlot(0)->isPlaying());
     EXPECT_TRUE(real->getSlot(0)->isPlaying());
 }
@@ -182,7 +182,7 @@ TEST_F(SoundEffectTest, ABusyPoolGivesItsQuietestVoiceOnlyToALouderPlay) {
 
     effect->play(0.6f, 0); // of two equally quiet voices the lower one is restarted
     EXPECT_NE(idOf(first), firstId);
-    EXPECT_EQ(audio().state(firstId), eng::AudioEngine::State::Idle);
+    EXPECT_EQ(player().state(firstId), eng::SoundPlayer::State::Idle);
     EXPECT_EQ(first->getVolume(), 0.6f);
     EXPECT_EQ(first->getPan(), 0.0f);
     EXPECT_EQ(idOf(second), secondId);
@@ -201,11 +201,11 @@ TEST_F(SoundEffectTest, ThePlatformVolumeIsTheProductTruncated) {
         R"(<s><sound name="e"><sample filename="clock" /></sound><sound name="half"><sample filename="clock" volume="0.5" /></sound></s>)");
     SoundEffect* effect = sounds->getSoundEffect("e");
     effect->play(0.7f, 0);
-    EXPECT_FLOAT_EQ(audio().volume(idOf(effect->getSample(0))), 0.69f);
+    EXPECT_FLOAT_EQ(player().volume(idOf(effect->getSample(0))), 0.69f);
     effect->stopAllSamples();
 
     sounds->getSoundEffect("half")->play(1.5f, -1.5f); // stored clamped
-    EXPECT_FLOAT_EQ(audio().volume(idOf(sounds->getSoundEffect("half")->getSample(0))), 0.5f);
+    EXPECT_FLOAT_EQ(player().volume(idOf(sounds->getSoundEffect("half")->getSample(0))), 0.5f);
     EXPECT_EQ(sounds->getSoundEffect("half")->getSample(0)->getVolume(), 1.0f);
     EXPECT_EQ(sounds->getSoundEffect("half")->getSample(0)->getPan(), -1.0f);
 
@@ -213,7 +213,7 @@ TEST_F(SoundEffectTest, ThePlatformVolumeIsTheProductTruncated) {
     EXPECT_EQ(sounds->getGlobalEffectVolume(), 1.0); // until the options screen saves
     sounds->setSoundEffectVolumeFromOptions();
     effect->play(0.7f, 0);
-    EXPECT_FLOAT_EQ(audio().volume(idOf(effect->getSample(0))), 0.34f);
+    EXPECT_FLOAT_EQ(player().volume(idOf(effect->getSample(0))), 0.34f);
 }
 
 // Entities keeping their loop heard each frame, as the game world does.
@@ -241,7 +241,7 @@ TEST_F(LoopSoundTest, AnEntityKeepsItsSlotAndOnlyItsVolumeChanges) {
     keepHeard(a, 0.8f);
     EXPECT_EQ(a.getLoopSoundHandle(), 0);
     EXPECT_EQ(idOf(loop->getSlot(0)), id); // not restarted
-    EXPECT_FLOAT_EQ(audio().volume(id), 0.8f);
+    EXPECT_FLOAT_EQ(player().volume(id), 0.8f);
     EXPECT_EQ(loop->getSlot(0)->getEntity(), &a);
 }
 
@@ -316,7 +316,7 @@ TEST_F(LoopSoundTest, TheFirstLoopAndTheLoopAreToldApart) {
 // The bundled data file: every effect the game looks up, each voice a sample of its own.
 TEST(BundledSoundEffectsTest, EveryNamedEffectHasItsSamples) {
     goo_test::GameFolders folders(1024, 768);
-    eng::Director::instance()->files().setContentPath(GOO_SOURCE_DIR "/content/");
+    eng::FrameLoop::instance()->files().setContentPath(GOO_SOURCE_DIR "/content/");
     ZGUI::Pathnames::deleteInstance(); // made again for the bundled content
     SoundEffectSystem* sounds = SoundEffectSystem::instance();
     for (const char* name : {"scream", "womanscream", "cat", "explosion", "puff", "yumyum", "levelcomplete",

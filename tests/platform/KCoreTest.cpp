@@ -1,5 +1,5 @@
 #include "KCore.h"
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 #include "KGraphic.h"
 #include "KWindow.h"
 
@@ -14,7 +14,7 @@ namespace {
 // The factory's state is process-wide, so the order of window creation is
 // checked in a fresh process of its own.
 void windowFactoryInAFreshProcess() {
-    goo_test::HeadlessDirector director;
+    goo_test::HeadlessFrameLoop frameLoop;
     bool ok = KCore::getRenderer() == -1 && KCore::createKGraphic() == nullptr;
     ok = ok && KCore::createKWindow(1) == nullptr && KCore::getRenderer() == -1;
     ok = ok && KCore::createKGraphic() == nullptr;

@@ -88,7 +88,7 @@ TEST_F(BlitTest, APlainBlitPutsTheSourceRectangleAtTheDestination) {
     EXPECT_FLOAT_EQ(c.vertices[3].v, 8 / 10.0f);
     EXPECT_EQ(c.indices, (std::vector<uint16_t>{0, 1, 2, 1, 3, 2}));
     EXPECT_EQ(c.texture, picture.getTexture());
-    EXPECT_EQ(c.blend, eng::BlendFunc::premultiplied());
+    EXPECT_EQ(c.blend, eng::BlendPair::premultiplied());
 }
 
 TEST_F(BlitTest, AQuarterTurnAboutTheCentreAndAboutTheLeftEdge) {
@@ -201,14 +201,14 @@ TEST_F(BlitTest, ColoursArePremultipliedTruncatedAndClamped) {
 TEST_F(BlitTest, AlphaModesChooseTheBlendAndRefuseOthers) {
     picture.setAlphaMode(0);
     picture.blitAlphaRect(0, 0, 20, 10, 0, 0, false, false);
-    EXPECT_EQ(command(0).blend, eng::BlendFunc::additive());
+    EXPECT_EQ(command(0).blend, eng::BlendPair::additive());
     picture.setAlphaMode(2);
     picture.setAlphaMode(2);
     picture.blitAlphaRect(0, 0, 20, 10, 0, 0, false, false);
-    EXPECT_EQ(command(1).blend, eng::BlendFunc::additive());
+    EXPECT_EQ(command(1).blend, eng::BlendPair::additive());
     picture.setAlphaMode(1);
     picture.blitAlphaRect(0, 0, 20, 10, 0, 0, false, false);
-    EXPECT_EQ(command(2).blend, eng::BlendFunc::premultiplied());
+    EXPECT_EQ(command(2).blend, eng::BlendPair::premultiplied());
 }
 
 TEST_F(BlitTest, APictureWithoutTextureDrawsNothing) {

@@ -1,6 +1,6 @@
 #include "DrawingTestWindow.h"
 #include "KGraphicHost.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ protected:
         window.window().setClipRect(on, x1, y1, x2, y2);
     }
 
-    eng::View& view() { return *window.director().view(); }
+    eng::Viewport& viewport() { return *window.frameLoop().viewport(); }
 
     goo_test::DrawingTestWindow window;
     KGraphicHost picture;
@@ -145,13 +145,13 @@ TEST_F(PipelineTest, ClipChangesSwitchTheScissorBetweenTheCommandsAround) {
     EXPECT_LT(pending[1].order, pending[2].order);
 
     pending[1].callback();
-    EXPECT_TRUE(view().isScissorEnabled());
-    EXPECT_EQ(view().scissor().x, 2);
-    EXPECT_EQ(view().scissor().y, kHeight - 45);
-    EXPECT_EQ(view().scissor().width, 10);
-    EXPECT_EQ(view().scissor().height, 12);
+    EXPECT_TRUE(viewport().isScissorEnabled());
+    EXPECT_EQ(viewport().scissor().x, 2);
+    EXPECT_EQ(viewport().scissor().y, kHeight - 45);
+    EXPECT_EQ(viewport().scissor().width, 10);
+    EXPECT_EQ(viewport().scissor().height, 12);
     pending[3].callback();
-    EXPECT_FALSE(view().isScissorEnabled());
+    EXPECT_FALSE(viewport().isScissorEnabled());
 }
 
 TEST_F(PipelineTest, TheEleventhClipChangeOfAFrameHasNoEffect) {
@@ -162,12 +162,12 @@ TEST_F(PipelineTest, TheEleventhClipChangeOfAFrameHasNoEffect) {
     clip(false, 0, 0, 0, 0);
     EXPECT_EQ(window.renderer().pending().size(), size_t(KGraphicHost::kMaxClipChangesPerFrame));
     window.render();
-    EXPECT_TRUE(view().isScissorEnabled());
-    EXPECT_EQ(view().scissor().width, 3);
+    EXPECT_TRUE(viewport().isScissorEnabled());
+    EXPECT_EQ(viewport().scissor().width, 3);
 
     // The next frame starts unclipped although its switching off was dropped.
     window.beginFrame();
-    EXPECT_FALSE(view().isScissorEnabled());
+    EXPECT_FALSE(viewport().isScissorEnabled());
     clip(true, 0, 0, 5, 5);
     EXPECT_EQ(window.renderer().pending().size(), 1u);
 }
@@ -177,9 +177,9 @@ TEST_F(PipelineTest, AnInvertedClipIsEmptyAndHidesWhatFollows) {
     clip(true, 20, 10, 12, 6);
     picture.drawRect(0, 0, kWidth, kHeight, 1, 0, 0, 1);
     window.render();
-    EXPECT_TRUE(view().isScissorEnabled());
-    EXPECT_EQ(view().scissor().width, 0);
-    EXPECT_EQ(view().scissor().height, 0);
+    EXPECT_TRUE(viewport().isScissorEnabled());
+    EXPECT_EQ(viewport().scissor().width, 0);
+    EXPECT_EQ(viewport().scissor().height, 0);
     for (int x : {0, 12, 19, 20, 40}) {
         auto p = window.pixel(x, 8);
         EXPECT_EQ(p.r, 0) << x;

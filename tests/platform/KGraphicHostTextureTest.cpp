@@ -1,8 +1,8 @@
 #include "DrawingTestWindow.h"
 #include "KGraphicHost.h"
+#include "PictureStore.h"
 #include "TestPaths.h"
 #include "TestPictures.h"
-#include "TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST_F(TextureTest, MipmapsAndQualityChooseTheMinificationFilter) {
                                 {"trilinear", true, true, gl::LINEAR_MIPMAP_LINEAR},
                                 {"nearest level", true, false, gl::LINEAR_MIPMAP_NEAREST}};
     for (const FilterCase& c : cases) {
-        window.director().textureCache().removeUnused();
+        window.frameLoop().pictures().releaseUnused();
         KGraphicHost picture;
         picture.generateMipMaps(c.mipmaps);
         picture.setTextureQuality(c.high);

@@ -1,7 +1,7 @@
 #include "KMiscTools.h"
-#include "AudioEngine.h"
 #include "FileSystem.h"
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
+#include "SoundPlayer.h"
 #include "UrlOpener.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +15,9 @@ protected:
     void SetUp() override {
         KMiscTools::cleanup();
         KMiscTools::initMiscTools();
-        director->files().setContentPath(GOO_SOURCE_DIR "/content");
+        frameLoop->files().setContentPath(GOO_SOURCE_DIR "/content");
     }
-    goo_test::HeadlessDirector director;
+    goo_test::HeadlessFrameLoop frameLoop;
 };
 
 TEST_F(KMiscToolsTest, ALaterInitialisationLeavesTheRunningClockAlone) {
@@ -30,7 +30,7 @@ TEST_F(KMiscToolsTest, ALaterInitialisationLeavesTheRunningClockAlone) {
 }
 
 TEST_F(KMiscToolsTest, DataNamesBecomePathsUnderTheContentFolder) {
-    std::string content = director->files().contentPath();
+    std::string content = frameLoop->files().contentPath();
     struct Case {
         std::string name, expected;
     } cases[] = {
@@ -52,7 +52,7 @@ TEST_F(KMiscToolsTest, DataNamesBecomePathsUnderTheContentFolder) {
 TEST_F(KMiscToolsTest, MusicGoesThroughTheAudioEngine) {
     EXPECT_TRUE(KMiscTools::playBackgroundMusic(KMiscTools::makeFilePath("music\\a.ogg"), 50, true, false));
     EXPECT_TRUE(KMiscTools::isBackgroundMusicPlaying());
-    EXPECT_EQ(director->audio().currentMusic(), KMiscTools::makeFilePath("music\\a.ogg"));
+    EXPECT_EQ(frameLoop->sounds().currentMusic(), KMiscTools::makeFilePath("music\\a.ogg"));
     KMiscTools::stopBackgroundMusic();
     EXPECT_FALSE(KMiscTools::isBackgroundMusicPlaying());
     EXPECT_FALSE(
@@ -62,7 +62,7 @@ TEST_F(KMiscToolsTest, MusicGoesThroughTheAudioEngine) {
 TEST_F(KMiscToolsTest, OnlyWebLinksAreOpened) {
     EXPECT_TRUE(KMiscTools::launchURL("https://example.org/more", true));
     EXPECT_FALSE(KMiscTools::launchURL("file:///etc/passwd", true));
-    EXPECT_EQ(director->urls().requested(), (std::vector<std::string>{"https://example.org/more"}));
+    EXPECT_EQ(frameLoop->urls().requested(), (std::vector<std::string>{"https://example.org/more"}));
 }
 
 } // namespace

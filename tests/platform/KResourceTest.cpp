@@ -1,6 +1,6 @@
 #include "KResource.h"
 #include "FileSystem.h"
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 #include "KResourceArchiveTar.h"
 #include "TarBuilder.h"
 #include "TestPaths.h"
@@ -81,8 +81,8 @@ TEST_F(KResourceTest, EntriesByPlainUstarAndLongNames) {
 }
 
 TEST_F(KResourceTest, GameFolderPrefixAndBackslashesFindTheEntry) {
-    goo_test::HeadlessDirector director;
-    director->files().setContentPath(folder + "/Game");
+    goo_test::HeadlessFrameLoop frameLoop;
+    frameLoop->files().setContentPath(folder + "/Game");
     goo_test::TarBuilder tar;
     tar.file("host_assets/levels_full/soil1.xml", "<level/>").end();
     addTar(tar);

@@ -1,7 +1,7 @@
 #include "KSound.h"
 
-#include "HeadlessAudio.h"
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
+#include "HeadlessSoundPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +9,16 @@
 
 namespace {
 
-using State = eng::AudioEngine::State;
+using State = eng::SoundPlayer::State;
 
 const std::string kSounds = GOO_SOURCE_DIR "/content/host_assets/sounds/";
 
 class KSoundTest : public ::testing::Test {
 protected:
-    eng::HeadlessAudio& audio() { return static_cast<eng::HeadlessAudio&>(director->audio()); }
-    void advance(double seconds) { audio().update(seconds); }
+    eng::HeadlessSoundPlayer& sounds() { return static_cast<eng::HeadlessSoundPlayer&>(frameLoop->sounds()); }
+    void advance(double seconds) { sounds().update(seconds); }
 
-    goo_test::HeadlessDirector director;
+    goo_test::HeadlessFrameLoop frameLoop;
 };
 
 TEST_F(KSoundTest, VolumeIsClampedAndReachesAPlayInProgress) {
@@ -30,9 +30,9 @@ TEST_F(KSoundTest, VolumeIsClampedAndReachesAPlayInProgress) {
     EXPECT_EQ(sound.getVolume(), 0.0f);
     sound.setVolume(40);
     sound.playSample();
-    EXPECT_FLOAT_EQ(audio().volume(sound.getAudioId()), 0.4f);
+    EXPECT_FLOAT_EQ(sounds().volume(sound.getAudioId()), 0.4f);
     sound.setVolume(69);
-    EXPECT_FLOAT_EQ(audio().volume(sound.getAudioId()), 0.69f);
+    EXPECT_FLOAT_EQ(sounds().volume(sound.getAudioId()), 0.69f);
 }
 
 TEST_F(KSoundTest, OneShotPlaysOverlapAndStopEndsOnlyTheLast) {
@@ -43,13 +43,13 @@ TEST_F(KSoundTest, OneShotPlaysOverlapAndStopEndsOnlyTheLast) {
     sound.playSample();
     int second = sound.getAudioId();
     ASSERT_NE(first, second);
-    EXPECT_EQ(audio().state(first), State::Playing);
-    EXPECT_EQ(audio().state(second), State::Playing);
+    EXPECT_EQ(sounds().state(first), State::Playing);
+    EXPECT_EQ(sounds().state(second), State::Playing);
     sound.stopSample();
-    EXPECT_EQ(audio().state(first), State::Playing);
-    EXPECT_EQ(audio().state(second), State::Idle);
+    EXPECT_EQ(sounds().state(first), State::Playing);
+    EXPECT_EQ(sounds().state(second), State::Idle);
     EXPECT_FALSE(sound.isPlaying());
-    EXPECT_EQ(sound.getAudioId(), eng::AudioEngine::kInvalidId);
+    EXPECT_EQ(sound.getAudioId(), eng::SoundPlayer::kInvalidId);
 }
 
 TEST_F(KSoundTest, LoopingPlayRestartsItsOneInstance) {
@@ -58,7 +58,7 @@ TEST_F(KSoundTest, LoopingPlayRestartsItsOneInstance) {
     sound.playSample();
     int first = sound.getAudioId();
     sound.playSample();
-    EXPECT_EQ(audio().state(first), State::Idle);
+    EXPECT_EQ(sounds().state(first), State::Idle);
     advance(1.0); // far beyond the sample's length
     EXPECT_TRUE(sound.isPlaying());
 }
@@ -79,7 +79,7 @@ TEST_F(KSoundTest, UnreadableSampleFailsToLoadAndStaysIdle) {
     KSound sound;
     EXPECT_FALSE(sound.loadSample(kSounds + "no-such-sound.wav", 100, false, 1));
     sound.playSample();
-    EXPECT_EQ(sound.getAudioId(), eng::AudioEngine::kInvalidId);
+    EXPECT_EQ(sound.getAudioId(), eng::SoundPlayer::kInvalidId);
     EXPECT_FALSE(sound.isPlaying());
     sound.stopSample(); // nothing to stop
 }

@@ -1,6 +1,6 @@
 #include "KSysAndroid.h"
 #include "Device.h"
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@ class KSysAndroidTest : public ::testing::Test {
 protected:
     void SetUp() override { KSysAndroid::cleanup(); }
     void TearDown() override { KSysAndroid::cleanup(); }
-    goo_test::HeadlessDirector director;
+    goo_test::HeadlessFrameLoop frameLoop;
 };
 
 TEST_F(KSysAndroidTest, PixelsPerInchAreAskedOnceAndKept) {
-    director->device().setPixelsPerInch(326);
+    frameLoop->device().setPixelsPerInch(326);
     EXPECT_EQ(KSysAndroid::getZorvikPPI(), 326);
-    director->device().setPixelsPerInch(160);
+    frameLoop->device().setPixelsPerInch(160);
     EXPECT_EQ(KSysAndroid::getZorvikPPI(), 326);
     EXPECT_DOUBLE_EQ(KSysAndroid::getDeviceDpi(), 160);
     KSysAndroid::cleanup();
@@ -24,18 +24,18 @@ TEST_F(KSysAndroidTest, PixelsPerInchAreAskedOnceAndKept) {
 }
 
 TEST_F(KSysAndroidTest, AnAnswerOfMinusOneIsAskedAgain) {
-    director->device().setPixelsPerInch(-1);
+    frameLoop->device().setPixelsPerInch(-1);
     EXPECT_EQ(KSysAndroid::getZorvikPPI(), -1);
-    director->device().setPixelsPerInch(0);
+    frameLoop->device().setPixelsPerInch(0);
     EXPECT_EQ(KSysAndroid::getZorvikPPI(), 0);
-    director->device().setPixelsPerInch(-1);
+    frameLoop->device().setPixelsPerInch(-1);
     EXPECT_EQ(KSysAndroid::getZorvikPPI(), 0);
 }
 
 TEST_F(KSysAndroidTest, NoDeviceAnswersZeroAndKeepsNothing) {
-    director.reset();
+    frameLoop.reset();
     EXPECT_EQ(KSysAndroid::getZorvikPPI(), 0);
-    goo_test::HeadlessDirector another;
+    goo_test::HeadlessFrameLoop another;
     another->device().setPixelsPerInch(200);
     EXPECT_EQ(KSysAndroid::getZorvikPPI(), 200);
 }

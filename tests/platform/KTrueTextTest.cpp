@@ -1,5 +1,5 @@
 #include "KTrueText.h"
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 #include "KCore.h"
 #include "KText.h"
 #include "ProbeTrueText.h"
@@ -28,7 +28,7 @@ struct TableLine {
 
 class KTrueTextFixture : public ::testing::Test {
 protected:
-    goo_test::HeadlessDirector director;
+    goo_test::HeadlessFrameLoop frameLoop;
     std::string dir = goo_test::makeTempDir("ktruetext");
 
     void TearDown() override { goo_test::removeTree(dir); }

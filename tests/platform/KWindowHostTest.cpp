@@ -1,13 +1,13 @@
 #include "KWindowHost.h"
 #include "Device.h"
 #include "Events.h"
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 #include "KCore.h"
 #include "KEvent.h"
 #include "KGraphicHost.h"
 #include "KMatrix.h"
 #include "KMiscTools.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <gtest/gtest.h>
 
@@ -59,9 +59,9 @@ protected:
         t.previousY = float(kHeight) - prevY;
         return t;
     }
-    void began(int id, float x, float y) { director->dispatcher().touchBegan(touch(id, x, y)); }
-    void moved(int id, float x, float y) { director->dispatcher().touchMoved(touch(id, x, y)); }
-    void ended(int id, float x, float y) { director->dispatcher().touchEnded(touch(id, x, y)); }
+    void began(int id, float x, float y) { frameLoop->input().touchBegan(touch(id, x, y)); }
+    void moved(int id, float x, float y) { frameLoop->input().touchMoved(touch(id, x, y)); }
+    void ended(int id, float x, float y) { frameLoop->input().touchEnded(touch(id, x, y)); }
     void advanceSeconds(double s) { KMiscTools::incrementMillisecondsBySeconds(s); }
 
     std::vector<Sent> sent() {
@@ -75,7 +75,7 @@ protected:
         return out;
     }
 
-    goo_test::HeadlessDirector director{kWidth, kHeight};
+    goo_test::HeadlessFrameLoop frameLoop{kWidth, kHeight};
     std::unique_ptr<KWindowHost> window;
     std::vector<KEvent> records;
 };
@@ -112,8 +112,8 @@ TEST_F(KWindowHostTest, PositionsAreTruncatedAndFlipped) {
     t.y = 700.2f;
     t.previousX = 5.5f;
     t.previousY = 600.9f;
-    director->dispatcher().touchBegan(t);
-    director->dispatcher().touchMoved(t);
+    frameLoop->input().touchBegan(t);
+    frameLoop->input().touchMoved(t);
     ASSERT_EQ(records.size(), 4u); // began, mouse down, moved, mouse move
     const KEvent& move = records[2];
     EXPECT_EQ(move.touchX, 10);
@@ -171,7 +171,7 @@ TEST_F(KWindowHostTest, AFingerHeldThirtyOneSecondsLosesPrimary) {
 TEST_F(KWindowHostTest, UnknownTouchesSendNothing) {
     moved(5, 1, 1);
     ended(5, 1, 1);
-    director->dispatcher().touchCancelled(touch(5, 1, 1));
+    frameLoop->input().touchCancelled(touch(5, 1, 1));
     EXPECT_TRUE(records.empty());
 }
 
@@ -217,10 +217,10 @@ TEST_F(KWindowHostTest, KeysSendKeyDownThenTheShiftedCharacter) {
     };
     for (const Case& c : cases) {
         for (eng::KeyCode k : c.held) {
-            director->dispatcher().keyPressed(k);
+            frameLoop->input().keyPressed(k);
         }
         records.clear();
-        director->dispatcher().keyPressed(c.key);
+        frameLoop->input().keyPressed(c.key);
         std::vector<std::pair<int64_t, char>> got;
         for (const KEvent& e : records) {
             got.push_back({e.type, e.typedChar});
@@ -234,9 +234,9 @@ TEST_F(KWindowHostTest, KeysSendKeyDownThenTheShiftedCharacter) {
             bare.typedChar = records[1].typedChar;
             EXPECT_EQ(std::memcmp(&bare, &records[1], sizeof(KEvent)), 0);
         }
-        director->dispatcher().keyReleased(c.key);
+        frameLoop->input().keyReleased(c.key);
         for (eng::KeyCode k : c.held) {
-            director->dispatcher().keyReleased(k);
+            frameLoop->input().keyReleased(k);
         }
     }
 }
@@ -246,7 +246,7 @@ TEST_F(KWindowHostTest, AccelerationAxesAreTurned) {
     a.x = 0.25;
     a.y = 0.5;
     a.z = -1;
-    director->dispatcher().acceleration(a);
+    frameLoop->input().acceleration(a);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].type, K_EVENT_ACCELEROMETER);
     EXPECT_FLOAT_EQ(records[0].accelX, 0.5f);
@@ -268,25 +268,25 @@ TEST_F(KWindowHostTest, DestructionRemovesTheListeners) {
 }
 
 TEST_F(KWindowHostTest, CreateGameWindowSetsTheDesignSize) {
-    EXPECT_EQ(director->view()->designWidth(), kWidth);
-    EXPECT_EQ(director->view()->designHeight(), kHeight);
-    EXPECT_NEAR(director->animationInterval(), 1.0 / 60.0, 1e-9);
+    EXPECT_EQ(frameLoop->viewport()->designWidth(), kWidth);
+    EXPECT_EQ(frameLoop->viewport()->designHeight(), kHeight);
+    EXPECT_NEAR(frameLoop->frameInterval(), 1.0 / 60.0, 1e-9);
     EXPECT_EQ(window->getWindowWidth(), kWidth);
     EXPECT_EQ(window->getDesktopWidth(), kWidth);
 }
 
 TEST_F(KWindowHostTest, FrameRateAndQuitAreSafe) {
     window->setMaxFrameRate(0);
-    EXPECT_NEAR(director->animationInterval(), 1.0 / 60.0, 1e-9);
+    EXPECT_NEAR(frameLoop->frameInterval(), 1.0 / 60.0, 1e-9);
     EXPECT_EQ(window->getMaxFrameRate(), 0);
     window->setMaxFrameRate(30);
-    EXPECT_NEAR(director->animationInterval(), 1.0 / 30.0, 1e-9);
+    EXPECT_NEAR(frameLoop->frameInterval(), 1.0 / 30.0, 1e-9);
 
     window->setQuit(false);
-    EXPECT_FALSE(director->hasEnded());
+    EXPECT_FALSE(frameLoop->hasEnded());
     EXPECT_FALSE(window->isQuit());
     window->terminate();
-    EXPECT_TRUE(director->hasEnded());
+    EXPECT_TRUE(frameLoop->hasEnded());
     EXPECT_TRUE(window->isQuit());
 }
 
@@ -319,8 +319,8 @@ TEST_F(KWindowHostTest, SafeAreaInsetsAreTheSmallerOfFivePercentAndTheCutout) {
         {0, 1080, 80, 80, 1080, 0, 0}, // no engine window: no insets, no division by zero
     };
     for (const Case& c : cases) {
-        director->view()->setFrameSize(c.frameWidth, c.frameHeight);
-        director->device().setInsets(c.waterfall, c.cutout);
+        frameLoop->viewport()->setFrameSize(c.frameWidth, c.frameHeight);
+        frameLoop->device().setInsets(c.waterfall, c.cutout);
         KWindowHost::setupSafeAreaInsets(0, c.height);
         EXPECT_TRUE(KWindowHost::safeAreaInsetSet);
         EXPECT_FLOAT_EQ(KWindowHost::safeAreaInsetLeftPixels, c.side) << c.cutout;
@@ -330,26 +330,26 @@ TEST_F(KWindowHostTest, SafeAreaInsetsAreTheSmallerOfFivePercentAndTheCutout) {
     }
 }
 
-// The clip changes queued on the frame's renderer, applied in order to the view.
+// The clip changes queued on the frame's renderer, applied in order to the viewport.
 class KWindowHostClipTest : public KWindowHostTest {
 protected:
     void SetUp() override {
         KWindowHostTest::SetUp();
-        KGraphicHost::hostRenderer = &director->renderer();
+        KGraphicHost::hostRenderer = &frameLoop->renderer();
         KGraphicHost::resetHostCommandClipPools();
-        director->renderer().clearPending();
+        frameLoop->renderer().clearPending();
     }
     void TearDown() override { KGraphicHost::hostRenderer = nullptr; }
     // Runs the queued clip commands; returns how many there were.
     size_t applyQueued() {
         size_t count = 0;
-        for (const eng::RenderCommand& c : director->renderer().pending()) {
+        for (const eng::RenderCommand& c : frameLoop->renderer().pending()) {
             if (c.kind == eng::RenderCommand::Kind::Custom) {
                 c.callback();
                 ++count;
             }
         }
-        director->renderer().clearPending();
+        frameLoop->renderer().clearPending();
         return count;
     }
 };
@@ -366,8 +366,8 @@ TEST_F(KWindowHostClipTest, RectanglesAreClampedAndFlipped) {
     for (const Case& c : cases) {
         window->setClipRect(true, c.x1, c.y1, c.x2, c.y2);
         ASSERT_EQ(applyQueued(), 1u);
-        const eng::Rect& box = director->view()->scissor();
-        EXPECT_TRUE(director->view()->isScissorEnabled());
+        const eng::Rect& box = frameLoop->viewport()->scissor();
+        EXPECT_TRUE(frameLoop->viewport()->isScissorEnabled());
         EXPECT_EQ(box.x, c.expected.x) << c.x1;
         EXPECT_EQ(box.y, c.expected.y) << c.y1;
         EXPECT_EQ(box.width, c.expected.width) << c.x2;
@@ -380,7 +380,7 @@ TEST_F(KWindowHostClipTest, SwitchingOffTwiceQueuesOneDisable) {
     window->setClipRect(false, 0, 0, 0, 0);
     window->setClipRect(false, 0, 0, 0, 0);
     EXPECT_EQ(applyQueued(), 2u);
-    EXPECT_FALSE(director->view()->isScissorEnabled());
+    EXPECT_FALSE(frameLoop->viewport()->isScissorEnabled());
 }
 
 TEST_F(KWindowHostClipTest, TheEleventhChangeOfAFrameIsDropped) {
@@ -388,7 +388,7 @@ TEST_F(KWindowHostClipTest, TheEleventhChangeOfAFrameIsDropped) {
         window->setClipRect(true, 0, 0, 10 + i, 10);
     }
     EXPECT_EQ(applyQueued(), 10u);
-    EXPECT_EQ(director->view()->scissor().width, 19);
+    EXPECT_EQ(frameLoop->viewport()->scissor().width, 19);
 }
 
 TEST_F(KWindowHostClipTest, WorldViewTurnsAndZoomsAboutTheWindowCentre) {

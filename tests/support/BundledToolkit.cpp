@@ -9,7 +9,7 @@
 namespace goo_test {
 
 BundledToolkit::BundledToolkit(int screenWidth, int screenHeight) : GameFolders(screenWidth, screenHeight) {
-    director().files().setContentPath(testDataDir() + "/../content");
+    frameLoop().files().setContentPath(testDataDir() + "/../content");
 }
 
 std::vector<QueuedQuad> queuedQuads(DrawingTestWindow& drawing, size_t from, float windowHeight) {

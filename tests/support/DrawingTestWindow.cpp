@@ -1,11 +1,11 @@
 #include "DrawingTestWindow.h"
 
 #include "KGraphicHost.h"
-#include "View.h"
+#include "Viewport.h"
 
 namespace goo_test {
 
-DrawingTestWindow::DrawingTestWindow(int width, int height) : director_(width, height) {
+DrawingTestWindow::DrawingTestWindow(int width, int height) : frameLoop_(width, height) {
     window_ = std::make_unique<KWindowHost>(false);
     window_->createGameWindow(width, height, 32, true, "test", 0);
     rasteriser().setCapturing(true);
@@ -16,20 +16,20 @@ DrawingTestWindow::~DrawingTestWindow() {
 }
 
 eng::SoftwareRasteriser& DrawingTestWindow::rasteriser() {
-    return director_.rasteriser();
+    return frameLoop_.rasteriser();
 }
 
 void DrawingTestWindow::beginFrame() {
-    KGraphicHost::beginFrame(director_->renderer());
+    KGraphicHost::beginFrame(frameLoop_->renderer());
 }
 
 void DrawingTestWindow::render() {
-    director_->renderer().render(rasteriser(), *director_->view());
+    frameLoop_->renderer().render(rasteriser(), *frameLoop_->viewport());
 }
 
 std::vector<const eng::RenderCommand*> DrawingTestWindow::pendingTriangles() {
     std::vector<const eng::RenderCommand*> triangles;
-    for (const eng::RenderCommand& command : director_->renderer().pending()) {
+    for (const eng::RenderCommand& command : frameLoop_->renderer().pending()) {
         if (command.kind == eng::RenderCommand::Kind::Triangles) {
             triangles.push_back(&command);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 #include "KWindowHost.h"
 #include "Renderer.h"
 #include "SoftwareRasteriser.h"
@@ -10,7 +10,7 @@
 
 namespace goo_test {
 
-// A headless director with a platform window of the given size, for tests
+// A headless frame loop with a platform window of the given size, for tests
 // that draw pictures: frames are started the way the frame driver starts
 // them, and rendered into the software rasteriser on request.
 class DrawingTestWindow {
@@ -23,8 +23,8 @@ public:
     // Renders the queued commands into the rasteriser (the commands then are lastFrame()).
     void render();
 
-    eng::Director& director() { return *director_; }
-    eng::Renderer& renderer() { return director_->renderer(); }
+    eng::FrameLoop& frameLoop() { return *frameLoop_; }
+    eng::Renderer& renderer() { return frameLoop_->renderer(); }
     KWindowHost& window() { return *window_; }
     eng::SoftwareRasteriser& rasteriser();
     // The queued triangle commands of this frame, in queue order.
@@ -37,11 +37,11 @@ public:
     Rgba pixel(int x, int y);
 
 private:
-    HeadlessDirector director_;
+    HeadlessFrameLoop frameLoop_;
     std::unique_ptr<KWindowHost> window_;
 };
 
-// A vertex of a command after its model-view matrix, in window pixels with
+// A vertex of a command after its model-viewport matrix, in window pixels with
 // the origin at the top left (y down), as the caller of a blit speaks.
 struct WindowPoint {
     float x, y;

@@ -17,9 +17,9 @@ namespace goo_test {
 
 GameFolders::GameFolders(int screenWidth, int screenHeight, bool tablet)
     : drawing_(screenWidth, screenHeight), contentDir_("goocontent"), content_(contentDir_.path() + "/"),
-      writable_(director().files().writablePath()), savedTablet_(ZGUI::Manager::isIPad) {
+      writable_(frameLoop().files().writablePath()), savedTablet_(ZGUI::Manager::isIPad) {
     deleteSingletons();
-    director().files().setContentPath(content_);
+    frameLoop().files().setContentPath(content_);
     ZGUI::Manager::isIPad = tablet;
     ZGUI::Manager::classWindow = &drawing_.window();
     // The factory makes pictures once it has made a window: a probe one, which leaves the

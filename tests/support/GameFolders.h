@@ -9,7 +9,7 @@
 namespace goo_test {
 
 // A first start of the game's data layer on a headless screen of the given size: a fresh temporary
-// content folder (and the director's own temporary writable folder), the platform window made (and known to
+// content folder (and the frame loop's own temporary writable folder), the platform window made (and known to
 // the window manager), the window manager's tablet flag set, and no folder, options, image-map or font
 // singleton left from before (nor after).
 class GameFolders {
@@ -28,7 +28,7 @@ public:
     // Writes a file (its folders made as needed) below the content folder.
     void writeContent(const std::string& name, const std::string& bytes) const;
 
-    eng::Director& director() { return drawing_.director(); }
+    eng::FrameLoop& frameLoop() { return drawing_.frameLoop(); }
     DrawingTestWindow& drawing() { return drawing_; }
 
 private:

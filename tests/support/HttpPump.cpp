@@ -1,6 +1,6 @@
 #include "HttpPump.h"
 
-#include "Director.h"
+#include "FrameLoop.h"
 #include "HttpClient.h"
 
 #include <thread>
@@ -10,8 +10,8 @@ namespace goo_test {
 bool pumpHttpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done() && std::chrono::steady_clock::now() < end) {
-        if (eng::Director* director = eng::Director::instance()) {
-            director->http().dispatchCompleted();
+        if (eng::FrameLoop* frameLoop = eng::FrameLoop::instance()) {
+            frameLoop->http().dispatchCompleted();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -5,7 +5,7 @@
 
 namespace goo_test {
 
-// Hands finished HTTP responses of the current director's client to their completions, as the
+// Hands finished HTTP responses of the current frame loop's client to their completions, as the
 // frame loop does, every few milliseconds until `done` or `limit`; returns done().
 bool pumpHttpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 

@@ -10,14 +10,14 @@
 #include "Options.h"
 #include "SoftwareRasteriser.h"
 #include "SplashAds.h"
-#include "View.h"
+#include "Viewport.h"
 
 namespace goo_test {
 
 ToolkitHarness::ToolkitHarness(int width, int height, const std::string& contentFolder)
-    : director(width, height), savedTablet_(ZGUI::Manager::isIPad) {
+    : frameLoop(width, height), savedTablet_(ZGUI::Manager::isIPad) {
     if (!contentFolder.empty()) {
-        director->files().setContentPath(contentFolder);
+        frameLoop->files().setContentPath(contentFolder);
     }
     ZGUI::Manager::isIPad = true;
     KMiscTools::cleanup();
@@ -47,15 +47,15 @@ void ToolkitHarness::update(double seconds) {
 }
 
 eng::SoftwareRasteriser& ToolkitHarness::rasteriser() {
-    return director.rasteriser();
+    return frameLoop.rasteriser();
 }
 
 void ToolkitHarness::drawFrame() {
     // The frame start the frame driver makes, then the draw and the render.
-    KGraphicHost::beginFrame(director->renderer());
+    KGraphicHost::beginFrame(frameLoop->renderer());
     manager_->draw();
     rasteriser().setCapturing(true);
-    director->renderer().render(rasteriser(), *director->view());
+    frameLoop->renderer().render(rasteriser(), *frameLoop->viewport());
 }
 
 bool ToolkitHarness::saveFrame(const std::string& path) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +39,7 @@ public:
     // A pixel of the last rendered frame (r, g, b, a), rows from the top.
     const uint8_t* pixel(int x, int y);
 
-    HeadlessDirector director;
+    HeadlessFrameLoop frameLoop;
 
 private:
     eng::SoftwareRasteriser& rasteriser();

@@ -1,4 +1,4 @@
-#include "HeadlessDirector.h"
+#include "HeadlessFrameLoop.h"
 #include "StringTable.h"
 #include "TestPaths.h"
 
@@ -13,7 +13,7 @@ namespace {
 // screens look up (tools/content_keys.txt) has a text, placeholders take their
 // values and characters outside ASCII arrive whole.
 TEST(BundledStrings, EveryScreenKeyReadsThroughTheStringTable) {
-    goo_test::HeadlessDirector director;
+    goo_test::HeadlessFrameLoop frameLoop;
     const std::string root = goo_test::testDataDir() + "/../";
     ZGUI::StringTable table(root + "content/host_assets/strings.xml");
 

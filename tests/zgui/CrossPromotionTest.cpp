@@ -1,5 +1,5 @@
 #include "CrossPromotion.h"
-#include "Director.h"
+#include "FrameLoop.h"
 #include "GameFolders.h"
 #include "Manager.h"
 #include "UrlOpener.h"
@@ -24,7 +24,7 @@ protected:
     void writeSettings(const std::string& element) {
         folders.writeContent("host_assets/settings.xml", "<settings>" + element + "</settings>");
     }
-    const std::vector<std::string>& opened() { return folders.director().urls().requested(); }
+    const std::vector<std::string>& opened() { return folders.frameLoop().urls().requested(); }
 
     goo_test::GameFolders folders;
 };

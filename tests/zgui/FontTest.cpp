@@ -22,8 +22,8 @@ class FontTest : public ::testing::Test {
 protected:
     FontTest() : window(kWidth, kHeight), writable(goo_test::makeTempDir("fonts")) {
         delete KCore::createKWindow(0, true);
-        window.director().files().setContentPath(GOO_SOURCE_DIR "/content");
-        window.director().files().setWritablePath(writable);
+        window.frameLoop().files().setContentPath(GOO_SOURCE_DIR "/content");
+        window.frameLoop().files().setWritablePath(writable);
         ZGUI::Fonts::deleteInstance();
         ZGUI::Pathnames::deleteInstance();
         window.beginFrame();

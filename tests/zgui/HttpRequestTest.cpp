@@ -1,7 +1,7 @@
 #include "HttpRequest.h"
 
-#include "Director.h"
-#include "HeadlessDirector.h"
+#include "FrameLoop.h"
+#include "HeadlessFrameLoop.h"
 #include "HttpPump.h"
 #include "HttpsTestServer.h"
 
@@ -25,10 +25,10 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(server->started()) << server->failure();
-        eng::HttpSettings settings = director->http().settings();
+        eng::HttpSettings settings = frameLoop->http().settings();
         settings.caFile = server->caFile();
         settings.totalTimeoutMs = 1000;
-        director->http().setSettings(settings);
+        frameLoop->http().setSettings(settings);
     }
 
     // Polls until the request leaves loading; its final status.
@@ -38,7 +38,7 @@ protected:
     }
 
     static goo_test::HttpsTestServer* server;
-    goo_test::HeadlessDirector director;
+    goo_test::HeadlessFrameLoop frameLoop;
 };
 
 goo_test::HttpsTestServer* HttpRequestTest::server = nullptr;
@@ -124,7 +124,7 @@ TEST_F(HttpRequestTest, RequestDeletedWhileLoadingIsNeverCompleted) {
     request.reset();
     // A completion into the deleted object would be caught by the address sanitizer.
     goo_test::pumpHttpFor(400ms);
-    EXPECT_FALSE(director->http().busy());
+    EXPECT_FALSE(frameLoop->http().busy());
 }
 
 TEST_F(HttpRequestTest, NewSubmitReplacesTheOneStillLoading) {

@@ -64,7 +64,7 @@ TEST(PathnamesTest, ExistingPreferencesFolderIsLeftAsItIs) {
 TEST(PathnamesTest, MissingWritableFolderIsMade) {
     goo_test::GameFolders folders(1080, 1920);
     const std::string deeper = folders.writable() + "a/b/";
-    folders.director().files().setWritablePath(deeper);
+    folders.frameLoop().files().setWritablePath(deeper);
     EXPECT_EQ(ZGUI::Pathnames::instance()->getPreferences(), deeper + "gobblon/");
     EXPECT_TRUE(std::filesystem::is_directory(deeper + "gobblon"));
 }

@@ -1,6 +1,6 @@
 #include "SplashAds.h"
 
-#include "Director.h"
+#include "FrameLoop.h"
 #include "GameFolders.h"
 #include "GameSettings.h"
 #include "HttpClient.h"
@@ -110,7 +110,7 @@ protected:
         SplashAds::deleteInstance();
         GameSettings::deleteInstance();
         Options::deleteInstance();
-        eng::HttpClient& http = game->director().http();
+        eng::HttpClient& http = game->frameLoop().http();
         GameSettings::instance()->applyHttpSettings(http);
         eng::HttpSettings settings = http.settings();
         settings.caFile = server->caFile();
@@ -348,7 +348,7 @@ TEST_F(SplashAdsTest, LoaderDeletedWhileLoadingIsNeverCompleted) {
     SplashAds::deleteInstance();
     // A completion into the deleted loader would be caught by the address sanitizer.
     goo_test::pumpHttpFor(600ms);
-    EXPECT_FALSE(game->director().http().busy());
+    EXPECT_FALSE(game->frameLoop().http().busy());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ class TextWidgetsTest : public ::testing::Test {
 protected:
     TextWidgetsTest() : folders(640, 480) {
         ZGUI::Fonts::deleteInstance();
-        folders.director().files().setContentPath(GOO_SOURCE_DIR "/content/");
+        folders.frameLoop().files().setContentPath(GOO_SOURCE_DIR "/content/");
         folders.drawing().beginFrame();
         font = ZGUI::Fonts::instance()->getFont(1);
     }

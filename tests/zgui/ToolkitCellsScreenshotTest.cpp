@@ -99,7 +99,7 @@ class ToolkitCellsScreenshot : public ::testing::Test {
 protected:
     ToolkitCellsScreenshot() : folders(kWidth, kHeight) {
         // The bundled content, not the empty test folder.
-        folders.director().files().setContentPath(goo_test::testDataDir() + "/../content");
+        folders.frameLoop().files().setContentPath(goo_test::testDataDir() + "/../content");
         buttonFont.setHeightPt(26);
         buttonFont.setColor(1, 1, 1, 1);
         titleFont.setHeightPt(30);

@@ -57,7 +57,7 @@ class WidgetsScreenshot : public ::testing::Test {
 protected:
     WidgetsScreenshot() : folders(kWidth, kHeight) {
         ZGUI::Fonts::deleteInstance();
-        folders.director().files().setContentPath(goo_test::testDataDir() + "/../content/");
+        folders.frameLoop().files().setContentPath(goo_test::testDataDir() + "/../content/");
         dialog = std::make_unique<Dialog>();
     }
     ~WidgetsScreenshot() override {

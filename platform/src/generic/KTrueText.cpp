@@ -1,7 +1,7 @@
 #include "KTrueText.h"
 
-#include "Director.h"
 #include "FileSystem.h"
+#include "FrameLoop.h"
 #include "KCore.h"
 #include "KGraphic.h"
 #include "KImage.h"
@@ -107,8 +107,8 @@ bool KTrueText::loadFontFile(const char* path) {
     m_fontBytes.clear();
     m_bSizeSet = false;
     m_bDirty = true;
-    eng::Director* director = eng::Director::instance();
-    if (!path || !g_lpLibrary || !director || !director->files().readFile(path, m_fontBytes) ||
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    if (!path || !g_lpLibrary || !frameLoop || !frameLoop->files().readFile(path, m_fontBytes) ||
         m_fontBytes.empty()) {
         m_fontBytes.clear();
         return false;

@@ -40,7 +40,7 @@ public:
     virtual void generateMipMaps(bool on) = 0;
     virtual void setHalfResolution(bool) {}
 
-    // Loads a picture file through the shared texture cache (pictures of one
+    // Loads a picture file through the shared picture store (pictures of one
     // path share one texture). False, and no texture, when it cannot be decoded.
     virtual bool loadPicture(const char* path, bool flag1, bool flag2, bool flag3, long unused,
                              KGraphicSpliceStruct* splice) = 0;

@@ -1,11 +1,11 @@
 #include "KGraphicHost.h"
 
-#include "Director.h"
+#include "FrameLoop.h"
 #include "Image.h"
 #include "KCore.h"
 #include "KGraphicColour.h"
 #include "Log.h"
-#include "TextureCache.h"
+#include "PictureStore.h"
 
 #include <string>
 
@@ -151,9 +151,9 @@ void KGraphicHost::setAlphaMode(long mode) {
     }
     alphaMode_ = mode;
     if (mode == 1) {
-        blend_ = eng::BlendFunc::premultiplied();
+        blend_ = eng::BlendPair::premultiplied();
     } else if (mode == 0) {
-        blend_ = eng::BlendFunc::additive();
+        blend_ = eng::BlendPair::additive();
     } else {
         check("setAlphaMode", 1079);
     }
@@ -184,8 +184,8 @@ bool KGraphicHost::loadPicture(const char* path, bool flag1, bool flag2, bool fl
     if (splice) {
         check("loadPicture", 398);
     }
-    eng::Director* director = eng::Director::instance();
-    eng::Texture* texture = director && path ? director->textureCache().addImage(path) : nullptr;
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    eng::Texture* texture = frameLoop && path ? frameLoop->pictures().load(path) : nullptr;
     if (!texture) {
         setTexture(nullptr);
         return false;

@@ -138,7 +138,7 @@ public:
     // The picture's texture (not a new reference), or none.
     eng::Texture* getTexture() const { return texture_; }
     // The blend pair of the alpha mode.
-    eng::BlendFunc getBlendFunc() const { return blend_; }
+    eng::BlendPair getBlendFunc() const { return blend_; }
     // The filters and wrap modes applied to the texture.
     const eng::TextureParams& getTextureParams() const { return textureParams_; }
 
@@ -272,9 +272,9 @@ private:
     // Takes a quad and a command from the frame's budget and queues the quad
     // with the current matrix. Nothing without a texture or renderer.
     static void submitQuad(const Quad& quad, const KGraphicColour (&colours)[4], eng::Texture* texture,
-                           eng::BlendFunc blend);
+                           eng::BlendPair blend);
     // Queues one triangle command with the next order number and the current matrix.
-    static void submitTriangles(eng::Texture* texture, eng::BlendFunc blend, const eng::TriangleBatch& batch);
+    static void submitTriangles(eng::Texture* texture, eng::BlendPair blend, const eng::TriangleBatch& batch);
     // One command from the frame's budget; false (logged) when spent.
     static bool takeTrianglesCommand();
 
@@ -283,7 +283,7 @@ private:
     float surfaceHeight_ = 0;
     float blitColour_[4] = {1, 1, 1, 1};
     long alphaMode_ = 1;
-    eng::BlendFunc blend_ = eng::BlendFunc::premultiplied();
+    eng::BlendPair blend_ = eng::BlendPair::premultiplied();
     bool mipmaps_ = false;
     bool textureQuality_ = true;
     long wrapMode_ = 0;

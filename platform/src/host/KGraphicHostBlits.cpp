@@ -256,7 +256,7 @@ void KGraphicHost::blitTriStripMat(KVertexList* list, float m11, float m12, floa
 }
 
 void KGraphicHost::queueShape(const Quad& quad, const KGraphicColour (&colours)[4]) {
-    submitQuad(quad, colours, hostWhiteTexture2d, eng::BlendFunc::premultiplied());
+    submitQuad(quad, colours, hostWhiteTexture2d, eng::BlendPair::premultiplied());
 }
 
 void KGraphicHost::checkShapeColour(const char* function, int firstLine, float r, float g, float b, float a) {

@@ -2,10 +2,10 @@
 // budgets and order numbers, the matrix stack, clip commands, white texture.
 #include "KGraphicHost.h"
 
-#include "Director.h"
+#include "FrameLoop.h"
 #include "KGraphicColour.h"
 #include "KWindowHost.h"
-#include "View.h"
+#include "Viewport.h"
 
 eng::Renderer* KGraphicHost::hostRenderer = nullptr;
 KWindowHost* KGraphicHost::hostWindow = nullptr;
@@ -81,9 +81,9 @@ void KGraphicHost::resetHostTrianglesPools() {
 
 void KGraphicHost::resetHostCommandClipPools() {
     firstUnusedCommandClip = 0;
-    eng::Director* director = eng::Director::instance();
-    if (eng::View* view = director ? director->view() : nullptr) {
-        view->setScissorEnabled(false);
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    if (eng::Viewport* viewport = frameLoop ? frameLoop->viewport() : nullptr) {
+        viewport->setScissorEnabled(false);
     }
 }
 
@@ -155,13 +155,13 @@ bool KGraphicHost::takeTrianglesCommand() {
     return true;
 }
 
-void KGraphicHost::submitTriangles(eng::Texture* texture, eng::BlendFunc blend,
+void KGraphicHost::submitTriangles(eng::Texture* texture, eng::BlendPair blend,
                                    const eng::TriangleBatch& batch) {
     hostRenderer->addTriangles(float(globalZOrder++), texture, blend, batch, getCurrentMatrix());
 }
 
 void KGraphicHost::submitQuad(const Quad& quad, const KGraphicColour (&colours)[4], eng::Texture* texture,
-                              eng::BlendFunc blend) {
+                              eng::BlendPair blend) {
     if (!texture || !hostRenderer) {
         return;
     }

@@ -1,19 +1,19 @@
 #include "KHostClip.h"
 
-#include "Director.h"
-#include "View.h"
+#include "FrameLoop.h"
+#include "Viewport.h"
 
 #include <algorithm>
 
 void KHostClip::doAction() const {
-    eng::Director* director = eng::Director::instance();
-    eng::View* view = director ? director->view() : nullptr;
-    if (!view) {
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    eng::Viewport* viewport = frameLoop ? frameLoop->viewport() : nullptr;
+    if (!viewport) {
         return;
     }
-    view->setScissorEnabled(enabled);
+    viewport->setScissorEnabled(enabled);
     if (enabled) {
         // GL refuses a negative box and would keep the previous one.
-        view->setScissorInPoints(x, y, std::max(width, 0.0f), std::max(height, 0.0f));
+        viewport->setScissorInPoints(x, y, std::max(width, 0.0f), std::max(height, 0.0f));
     }
 }

@@ -1,9 +1,9 @@
 #include "KMiscTools.h"
 
-#include "AudioEngine.h"
-#include "Director.h"
 #include "FileSystem.h"
+#include "FrameLoop.h"
 #include "KSysAndroid.h"
+#include "SoundPlayer.h"
 #include "UrlOpener.h"
 
 #include <algorithm>
@@ -68,54 +68,54 @@ std::string KMiscTools::makeFilePath(const std::string& name) {
     if (!path.empty() && path.front() == '/') {
         return path;
     }
-    eng::Director* director = eng::Director::instance();
-    return director ? director->files().contentPath() + path : path;
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop ? frameLoop->files().contentPath() + path : path;
 }
 
 std::string KMiscTools::getGameFolder() {
-    eng::Director* director = eng::Director::instance();
-    return director ? withoutTrailingSlash(director->files().contentPath()) : std::string();
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop ? withoutTrailingSlash(frameLoop->files().contentPath()) : std::string();
 }
 
 std::string KMiscTools::getPreferencesFolder() {
-    eng::Director* director = eng::Director::instance();
-    return withoutTrailingSlash(director ? director->files().writablePath()
-                                         : eng::FileSystem::defaultWritablePath());
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return withoutTrailingSlash(frameLoop ? frameLoop->files().writablePath()
+                                          : eng::FileSystem::defaultWritablePath());
 }
 
 bool KMiscTools::fileExists(const std::string& path) {
-    eng::Director* director = eng::Director::instance();
-    return director ? director->files().isFile(path) : eng::FileSystem().isFile(path);
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop ? frameLoop->files().isFile(path) : eng::FileSystem().isFile(path);
 }
 
 bool KMiscTools::playBackgroundMusic(const std::string& path, int volume, bool loop, bool) {
-    eng::Director* director = eng::Director::instance();
-    if (!director) {
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    if (!frameLoop) {
         return false;
     }
-    eng::AudioEngine& audio = director->audio();
+    eng::SoundPlayer& audio = frameLoop->sounds();
     audio.setMusicVolume(volumeFraction(volume));
     return audio.playMusic(path, loop);
 }
 
 void KMiscTools::stopBackgroundMusic() {
-    if (eng::Director* director = eng::Director::instance()) {
-        director->audio().stopMusic();
+    if (eng::FrameLoop* frameLoop = eng::FrameLoop::instance()) {
+        frameLoop->sounds().stopMusic();
     }
 }
 
 void KMiscTools::setBackgroundMusicVolume(int volume) {
-    if (eng::Director* director = eng::Director::instance()) {
-        director->audio().setMusicVolume(volumeFraction(volume));
+    if (eng::FrameLoop* frameLoop = eng::FrameLoop::instance()) {
+        frameLoop->sounds().setMusicVolume(volumeFraction(volume));
     }
 }
 
 bool KMiscTools::isBackgroundMusicPlaying() {
-    eng::Director* director = eng::Director::instance();
-    return director && director->audio().isMusicPlaying();
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop && frameLoop->sounds().isMusicPlaying();
 }
 
 bool KMiscTools::launchURL(const std::string& url, bool) {
-    eng::Director* director = eng::Director::instance();
-    return director && director->urls().open(url);
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop && frameLoop->urls().open(url);
 }

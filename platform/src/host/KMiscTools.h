@@ -6,7 +6,7 @@ class KWindow;
 
 // The platform tools: the game clock, file paths, background music and web
 // links. Static members only. The engine services are reached through the
-// running director; without one the calls that need it do nothing and fail.
+// running frame loop; without one the calls that need it do nothing and fail.
 class KMiscTools {
 public:
     KMiscTools() = delete;

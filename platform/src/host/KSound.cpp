@@ -1,6 +1,6 @@
 #include "KSound.h"
 
-#include "Director.h"
+#include "FrameLoop.h"
 #include "KCore.h"
 
 #include <algorithm>
@@ -9,9 +9,9 @@ namespace {
 
 const char* const kSource = "platform/src/host/KSound";
 
-eng::AudioEngine* audioEngine() {
-    eng::Director* director = eng::Director::instance();
-    return director ? &director->audio() : nullptr;
+eng::SoundPlayer* soundPlayer() {
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop ? &frameLoop->sounds() : nullptr;
 }
 
 } // namespace
@@ -23,48 +23,48 @@ KSound::~KSound() {
 bool KSound::loadSample(const std::string& path, long, bool loop, long) {
     name_ = path;
     looping_ = loop;
-    eng::AudioEngine* audio = audioEngine();
+    eng::SoundPlayer* audio = soundPlayer();
     return audio && audio->preload(path);
 }
 
 void KSound::playSample() {
-    eng::AudioEngine* audio = audioEngine();
+    eng::SoundPlayer* audio = soundPlayer();
     if (!audio) {
         return;
     }
-    if (audioId_ != eng::AudioEngine::kInvalidId && looping_) {
+    if (audioId_ != eng::SoundPlayer::kInvalidId && looping_) {
         audio->stop(audioId_);
-        audioId_ = eng::AudioEngine::kInvalidId;
+        audioId_ = eng::SoundPlayer::kInvalidId;
     }
     audioId_ = audio->play(name_, looping_, volume_);
-    if (audioId_ == eng::AudioEngine::kInvalidId) {
+    if (audioId_ == eng::SoundPlayer::kInvalidId) {
         KCore::logCheck(kSource, "playSample", __LINE__);
     }
 }
 
 void KSound::stopSample() {
-    if (audioId_ == eng::AudioEngine::kInvalidId) {
+    if (audioId_ == eng::SoundPlayer::kInvalidId) {
         return;
     }
-    if (eng::AudioEngine* audio = audioEngine()) {
+    if (eng::SoundPlayer* audio = soundPlayer()) {
         audio->stop(audioId_);
     }
-    audioId_ = eng::AudioEngine::kInvalidId;
+    audioId_ = eng::SoundPlayer::kInvalidId;
 }
 
 void KSound::setVolume(long volume) {
     volume_ = std::clamp(float(volume) / 100.0f, 0.0f, 1.0f);
-    eng::AudioEngine* audio = audioEngine();
-    if (audio && audioId_ != eng::AudioEngine::kInvalidId) {
+    eng::SoundPlayer* audio = soundPlayer();
+    if (audio && audioId_ != eng::SoundPlayer::kInvalidId) {
         audio->setVolume(audioId_, volume_);
     }
 }
 
 bool KSound::isPlaying() const {
-    eng::AudioEngine* audio = audioEngine();
-    if (!audio || audioId_ == eng::AudioEngine::kInvalidId) {
+    eng::SoundPlayer* audio = soundPlayer();
+    if (!audio || audioId_ == eng::SoundPlayer::kInvalidId) {
         return false;
     }
-    eng::AudioEngine::State state = audio->state(audioId_);
-    return state == eng::AudioEngine::State::Initialising || state == eng::AudioEngine::State::Playing;
+    eng::SoundPlayer::State state = audio->state(audioId_);
+    return state == eng::SoundPlayer::State::Initialising || state == eng::SoundPlayer::State::Playing;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "AudioEngine.h"
 #include "KObjectListable.h"
+#include "SoundPlayer.h"
 
 #include <string>
 
-// One sound sample, preloaded and played through the engine's audio engine.
+// One sound sample, preloaded and played through the engine's sound player.
 // Only the last play is tracked: a one-shot sound may overlap its earlier plays,
-// a looping one is restarted. Without a running director nothing sounds.
+// a looping one is restarted. Without a running frame loop nothing sounds.
 class KSound : public KObjectListable {
 public:
     KSound() = default;
@@ -41,7 +41,7 @@ public:
 
 private:
     std::string name_ = "no name";
-    int audioId_ = eng::AudioEngine::kInvalidId;
+    int audioId_ = eng::SoundPlayer::kInvalidId;
     bool looping_ = false;
     float volume_ = 1.0f;
     float sampleLength_ = 0.3f;

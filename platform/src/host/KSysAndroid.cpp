@@ -1,13 +1,13 @@
 #include "KSysAndroid.h"
 
 #include "Device.h"
-#include "Director.h"
+#include "FrameLoop.h"
 
 namespace {
 
 eng::Device* device() {
-    eng::Director* director = eng::Director::instance();
-    return director ? &director->device() : nullptr;
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop ? &frameLoop->device() : nullptr;
 }
 
 } // namespace

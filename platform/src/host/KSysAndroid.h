@@ -2,7 +2,7 @@
 
 // The device bridge: what the device reports about itself and its switches,
 // over the engine's device service. Static members only. Without a running
-// director the queries answer 0 or false and the switches do nothing.
+// frame loop the queries answer 0 or false and the switches do nothing.
 class KSysAndroid {
 public:
     KSysAndroid() = delete;
@@ -29,7 +29,7 @@ public:
     static void setKeepScreenOn(bool on);
     static void setAccelerometerEnabled(bool on);
 
-    // Locks the screen orientation; the current code is what the view stands in
+    // Locks the screen orientation; the current code is what the viewport stands in
     // (a desktop window never turns, so it is the last lock asked for).
     static void lockOrientation(int code);
     static int getViewOrientation();

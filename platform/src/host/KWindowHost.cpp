@@ -1,7 +1,7 @@
 #include "KWindowHost.h"
 
-#include "Director.h"
 #include "Events.h"
+#include "FrameLoop.h"
 #include "KBatchHost.h"
 #include "KCore.h"
 #include "KGraphicHost.h"
@@ -11,7 +11,7 @@
 #include "KMiscTools.h"
 #include "KPixelShaderHost.h"
 #include "KSysAndroid.h"
-#include "View.h"
+#include "Viewport.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,9 +26,9 @@ constexpr float kStalePrimarySeconds = 30.0f;
 constexpr double kDefaultFrameTimeMs = 16.666666666666668;
 constexpr long kDefaultFramesPerSecond = 60;
 
-eng::EventDispatcher* dispatcher() {
-    eng::Director* director = eng::Director::instance();
-    return director ? &director->dispatcher() : nullptr;
+eng::InputHub* input() {
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop ? &frameLoop->input() : nullptr;
 }
 
 float gameSeconds() {
@@ -65,7 +65,7 @@ KWindowHost::KWindowHost(bool probe) : probe_(probe) {
 }
 
 void KWindowHost::registerListeners() {
-    if (eng::EventDispatcher* events = dispatcher()) {
+    if (eng::InputHub* events = input()) {
         events->addListener(accelerationListener_, kListenerPriority);
         events->addListener(keyboardListener_, kListenerPriority);
         events->addListener(mouseListener_, kListenerPriority);
@@ -74,7 +74,7 @@ void KWindowHost::registerListeners() {
 }
 
 KWindowHost::~KWindowHost() {
-    if (eng::EventDispatcher* events = dispatcher()) {
+    if (eng::InputHub* events = input()) {
         events->removeListener(accelerationListener_.get());
         events->removeListener(keyboardListener_.get());
         events->removeListener(mouseListener_.get());
@@ -95,14 +95,15 @@ KWindowHost::~KWindowHost() {
 bool KWindowHost::createGameWindow(long width, long height, long, bool, const char*, long) {
     windowWidth_ = width;
     windowHeight_ = height;
-    eng::Director* director = eng::Director::instance();
-    if (director) {
-        if (!director->view()) {
-            director->setView(std::make_unique<eng::View>(float(width), float(height)));
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    if (frameLoop) {
+        if (!frameLoop->viewport()) {
+            frameLoop->setViewport(std::make_unique<eng::Viewport>(float(width), float(height)));
         }
-        director->setDisplayStats(true);
-        director->setAnimationInterval(1.0 / double(kDefaultFramesPerSecond));
-        director->view()->setDesignResolution(float(width), float(height), eng::ResolutionPolicy::ShowAll);
+        frameLoop->setShowFrameStats(true);
+        frameLoop->setFrameInterval(1.0 / double(kDefaultFramesPerSecond));
+        frameLoop->viewport()->setDesignResolution(float(width), float(height),
+                                                   eng::ResolutionPolicy::ShowAll);
     }
     KGraphicHost::setup(this);
     KBatchHost::setup(this);
@@ -117,13 +118,13 @@ void KWindowHost::setIdleTimerDisabled(bool on) {
 }
 
 long KWindowHost::getDesktopWidth() {
-    eng::Director* director = eng::Director::instance();
-    return director && director->view() ? long(director->view()->frameWidth()) : 0;
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop && frameLoop->viewport() ? long(frameLoop->viewport()->frameWidth()) : 0;
 }
 
 long KWindowHost::getDesktopHeight() {
-    eng::Director* director = eng::Director::instance();
-    return director && director->view() ? long(director->view()->frameHeight()) : 0;
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    return frameLoop && frameLoop->viewport() ? long(frameLoop->viewport()->frameHeight()) : 0;
 }
 
 long KWindowHost::getDesktopDisplayFrequency() {
@@ -147,9 +148,9 @@ void KWindowHost::setTitle(const char*) {
 
 void KWindowHost::setQuit(bool quit) {
     quit_ = quit;
-    eng::Director* director = eng::Director::instance();
-    if (quit && director) {
-        director->end();
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    if (quit && frameLoop) {
+        frameLoop->end();
     }
 }
 
@@ -181,9 +182,9 @@ bool KWindowHost::getMaxTextureSize(long& width, long& height) {
 
 void KWindowHost::setMaxFrameRate(long framesPerSecond) {
     maxFrameRate_ = framesPerSecond;
-    eng::Director* director = eng::Director::instance();
-    if (director && framesPerSecond > 0) {
-        director->setAnimationInterval(1.0 / double(framesPerSecond));
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    if (frameLoop && framesPerSecond > 0) {
+        frameLoop->setFrameInterval(1.0 / double(framesPerSecond));
     }
 }
 
@@ -329,10 +330,10 @@ void KWindowHost::forceWindowed() {
 void KWindowHost::setupSafeAreaInsets(long, long height) {
     long w = 0;
     long h = 0;
-    eng::Director* director = eng::Director::instance();
-    if (director && director->view()) {
-        w = long(director->view()->frameWidth());
-        h = long(director->view()->frameHeight());
+    eng::FrameLoop* frameLoop = eng::FrameLoop::instance();
+    if (frameLoop && frameLoop->viewport()) {
+        w = long(frameLoop->viewport()->frameWidth());
+        h = long(frameLoop->viewport()->frameHeight());
     }
     int waterfall = KSysAndroid::getWaterfallPhoneBiggestSide();
     int cutout = KSysAndroid::getSafeInsetBiggestSide();

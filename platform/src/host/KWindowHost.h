@@ -16,7 +16,7 @@ struct Touch;
 struct TouchListener;
 } // namespace eng
 
-// The engine-backed window. Its four listeners on the engine's dispatcher turn
+// The engine-backed window. Its four listeners on the engine's input hub turn
 // touches, mouse, keys and tilt into event records for the one callback; the
 // first finger of a gesture also drives an emulated left mouse button.
 class KWindowHost : public KWindow {

@@ -1,19 +1,19 @@
-#include "View.h"
+#include "Viewport.h"
 
 #include <algorithm>
 
 namespace eng {
 
-View::View(float frameWidth, float frameHeight)
+Viewport::Viewport(float frameWidth, float frameHeight)
     : frameWidth_(frameWidth), frameHeight_(frameHeight), designWidth_(frameWidth),
       designHeight_(frameHeight) {}
 
-void View::setFrameSize(float width, float height) {
+void Viewport::setFrameSize(float width, float height) {
     frameWidth_ = width;
     frameHeight_ = height;
 }
 
-void View::setDesignResolution(float width, float height, ResolutionPolicy) {
+void Viewport::setDesignResolution(float width, float height, ResolutionPolicy) {
     // Show-all is the only policy; a degenerate design size keeps the previous one.
     if (width > 0 && height > 0) {
         designWidth_ = width;
@@ -21,14 +21,14 @@ void View::setDesignResolution(float width, float height, ResolutionPolicy) {
     }
 }
 
-float View::scale() const {
+float Viewport::scale() const {
     if (designWidth_ <= 0 || designHeight_ <= 0) {
         return 1;
     }
     return std::min(frameWidth_ / designWidth_, frameHeight_ / designHeight_);
 }
 
-Rect View::viewport() const {
+Rect Viewport::designAreaInFrame() const {
     float s = scale();
     Rect r;
     r.width = designWidth_ * s;
@@ -38,8 +38,8 @@ Rect View::viewport() const {
     return r;
 }
 
-void View::frameToDesign(float frameX, float frameY, float& designX, float& designY) const {
-    Rect r = viewport();
+void Viewport::frameToDesign(float frameX, float frameY, float& designX, float& designY) const {
+    Rect r = designAreaInFrame();
     float s = scale();
     if (s <= 0) {
         designX = designY = 0;
@@ -49,15 +49,15 @@ void View::frameToDesign(float frameX, float frameY, float& designX, float& desi
     designY = (frameHeight_ - frameY - r.y) / s;
 }
 
-void View::setScissorInPoints(float x, float y, float width, float height) {
+void Viewport::setScissorInPoints(float x, float y, float width, float height) {
     scissor_.x = x;
     scissor_.y = y;
     scissor_.width = width;
     scissor_.height = height;
 }
 
-Rect View::scissorInFrame() const {
-    Rect area = viewport();
+Rect Viewport::scissorInFrame() const {
+    Rect area = designAreaInFrame();
     float s = scale();
     return Rect{area.x + scissor_.x * s, area.y + scissor_.y * s, scissor_.width * s, scissor_.height * s};
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Scene.h"
+#include "FrameCallback.h"
 
-// The one scene the engine runs: each drawn frame it advances the game clock,
+// The one frame callback the engine runs: each drawn frame it advances the game clock,
 // updates and draws the toolkit, and lets the engine render what was queued.
 // Deleting it shuts the game down (the game saves its files then).
-class FrameDriverScene : public eng::Scene {
+class FrameDriver : public eng::FrameCallback {
 public:
-    ~FrameDriverScene() override;
+    ~FrameDriver() override;
     void draw(eng::Renderer& renderer, const eng::Matrix4& transform, uint32_t flags) override;
 };

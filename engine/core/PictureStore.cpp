@@ -1,4 +1,4 @@
-#include "TextureCache.h"
+#include "PictureStore.h"
 
 #include "Log.h"
 
@@ -14,13 +14,13 @@ void dropCacheReference(Texture* texture) {
 
 } // namespace
 
-TextureCache::~TextureCache() {
+PictureStore::~PictureStore() {
     for (auto& entry : textures_) {
         dropCacheReference(entry.second);
     }
 }
 
-Texture* TextureCache::addImage(const std::string& path) {
+Texture* PictureStore::load(const std::string& path) {
     if (Texture* cached = find(path)) {
         return cached;
     }
@@ -39,12 +39,12 @@ Texture* TextureCache::addImage(const std::string& path) {
     return texture;
 }
 
-Texture* TextureCache::find(const std::string& path) const {
+Texture* PictureStore::find(const std::string& path) const {
     auto found = textures_.find(path);
     return found == textures_.end() ? nullptr : found->second;
 }
 
-void TextureCache::removeImage(const std::string& path) {
+void PictureStore::release(const std::string& path) {
     auto found = textures_.find(path);
     if (found == textures_.end()) {
         return;
@@ -54,7 +54,7 @@ void TextureCache::removeImage(const std::string& path) {
     dropCacheReference(texture);
 }
 
-void TextureCache::removeUnused() {
+void PictureStore::releaseUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         Texture* texture = it->second;
         if (texture->referenceCount() == 1) {

@@ -1,4 +1,4 @@
-#include "HeadlessAudio.h"
+#include "HeadlessSoundPlayer.h"
 
 #include "Log.h"
 #include "SoundLength.h"
@@ -19,7 +19,7 @@ float clampVolume(float volume) {
 
 } // namespace
 
-double HeadlessAudio::lengthOf(const std::string& path) {
+double HeadlessSoundPlayer::lengthOf(const std::string& path) {
     auto known = lengths_.find(path);
     if (known != lengths_.end()) {
         return known->second;
@@ -32,11 +32,11 @@ double HeadlessAudio::lengthOf(const std::string& path) {
     return length;
 }
 
-bool HeadlessAudio::preload(const std::string& path) {
+bool HeadlessSoundPlayer::preload(const std::string& path) {
     return lengthOf(path) >= 0;
 }
 
-int HeadlessAudio::play(const std::string& path, bool loop, float volume) {
+int HeadlessSoundPlayer::play(const std::string& path, bool loop, float volume) {
     double length = lengthOf(path);
     if (length < 0) {
         return kInvalidId;
@@ -46,31 +46,31 @@ int HeadlessAudio::play(const std::string& path, bool loop, float volume) {
     return id;
 }
 
-void HeadlessAudio::stop(int id) {
+void HeadlessSoundPlayer::stop(int id) {
     playing_.erase(id);
 }
 
-void HeadlessAudio::stopAll() {
+void HeadlessSoundPlayer::stopAll() {
     playing_.clear();
 }
 
-void HeadlessAudio::setVolume(int id, float volume) {
+void HeadlessSoundPlayer::setVolume(int id, float volume) {
     auto found = playing_.find(id);
     if (found != playing_.end()) {
         found->second.volume = clampVolume(volume);
     }
 }
 
-AudioEngine::State HeadlessAudio::state(int id) const {
+SoundPlayer::State HeadlessSoundPlayer::state(int id) const {
     return playing_.count(id) ? State::Playing : State::Idle;
 }
 
-float HeadlessAudio::volume(int id) const {
+float HeadlessSoundPlayer::volume(int id) const {
     auto found = playing_.find(id);
     return found == playing_.end() ? -1.0f : found->second.volume;
 }
 
-bool HeadlessAudio::playMusic(const std::string& path, bool loop) {
+bool HeadlessSoundPlayer::playMusic(const std::string& path, bool loop) {
     musicCalls_.push_back("play " + path + (loop ? " loop" : " once"));
     double length = lengthOf(path);
     if (length < 0) {
@@ -84,27 +84,27 @@ bool HeadlessAudio::playMusic(const std::string& path, bool loop) {
     return true;
 }
 
-void HeadlessAudio::stopMusic() {
+void HeadlessSoundPlayer::stopMusic() {
     musicCalls_.push_back("stop");
     music_.clear();
 }
 
-void HeadlessAudio::setMusicVolume(float volume) {
+void HeadlessSoundPlayer::setMusicVolume(float volume) {
     musicVolume_ = clampVolume(volume);
     char line[32];
     std::snprintf(line, sizeof line, "volume %.3f", double(musicVolume_));
     musicCalls_.push_back(line);
 }
 
-bool HeadlessAudio::isMusicPlaying() const {
+bool HeadlessSoundPlayer::isMusicPlaying() const {
     return !music_.empty();
 }
 
-std::string HeadlessAudio::currentMusic() const {
+std::string HeadlessSoundPlayer::currentMusic() const {
     return music_;
 }
 
-void HeadlessAudio::update(double seconds) {
+void HeadlessSoundPlayer::update(double seconds) {
     for (auto it = playing_.begin(); it != playing_.end();) {
         Instance& instance = it->second;
         instance.played += seconds;

@@ -6,13 +6,13 @@ namespace eng {
 
 // Sound samples and background music. Instance ids are never reused while the
 // process runs, so a stale id just reads as not playing.
-class AudioEngine {
+class SoundPlayer {
 public:
     static constexpr int kInvalidId = -1;
 
     enum class State { Error = -1, Initialising = 0, Playing = 1, Paused = 2, Idle = 3 };
 
-    virtual ~AudioEngine() = default;
+    virtual ~SoundPlayer() = default;
 
     // Loads a sample ahead of its first play; false when it cannot be read.
     virtual bool preload(const std::string& path) = 0;
@@ -32,7 +32,7 @@ public:
     // The path of the music playing, empty when none.
     virtual std::string currentMusic() const = 0;
 
-    // Advances time-based state by one frame (called by the director each frame).
+    // Advances time-based state by one frame (called by the frame loop each frame).
     virtual void update(double seconds) = 0;
 };
 

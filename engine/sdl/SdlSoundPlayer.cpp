@@ -1,4 +1,4 @@
-#include "SdlAudioEngine.h"
+#include "SdlSoundPlayer.h"
 
 #include "Log.h"
 
@@ -16,7 +16,7 @@ namespace {
 const char* const kTag = "audio";
 
 // The engine whose counters the mixer's channel callback feeds.
-std::atomic<SdlAudioEngine*> openEngine{nullptr};
+std::atomic<SdlSoundPlayer*> openEngine{nullptr};
 
 int mixerVolume(float volume) {
     if (!std::isfinite(volume)) {
@@ -27,19 +27,19 @@ int mixerVolume(float volume) {
 
 } // namespace
 
-SdlAudioEngine::SdlAudioEngine() = default;
+SdlSoundPlayer::SdlSoundPlayer() = default;
 
-SdlAudioEngine::~SdlAudioEngine() {
+SdlSoundPlayer::~SdlSoundPlayer() {
     close();
 }
 
-bool SdlAudioEngine::open() {
+bool SdlSoundPlayer::open() {
     if (open_) {
         return true;
     }
-    SdlAudioEngine* none = nullptr;
+    SdlSoundPlayer* none = nullptr;
     if (!openEngine.compare_exchange_strong(none, this)) {
-        logLine(LogPriority::Error, kTag, "another audio engine holds the mixer");
+        logLine(LogPriority::Error, kTag, "another sound player holds the mixer");
         return false;
     }
     if (!openMixer()) {
@@ -53,13 +53,13 @@ bool SdlAudioEngine::open() {
         std::lock_guard<std::mutex> lock(finishedMutex_);
         playsFinished_.assign(kChannels, 0);
     }
-    Mix_ChannelFinished(&SdlAudioEngine::channelFinished);
+    Mix_ChannelFinished(&SdlSoundPlayer::channelFinished);
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     open_ = true;
     return true;
 }
 
-bool SdlAudioEngine::openMixer() {
+bool SdlSoundPlayer::openMixer() {
     Mix_Init(MIX_INIT_OGG);
     auto tryOpen = [] {
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -83,7 +83,7 @@ bool SdlAudioEngine::openMixer() {
     return false;
 }
 
-void SdlAudioEngine::close() {
+void SdlSoundPlayer::close() {
     if (!open_) {
         return;
     }
@@ -105,8 +105,8 @@ void SdlAudioEngine::close() {
     openEngine = nullptr;
 }
 
-void SdlAudioEngine::channelFinished(int channel) {
-    SdlAudioEngine* engine = openEngine.load();
+void SdlSoundPlayer::channelFinished(int channel) {
+    SdlSoundPlayer* engine = openEngine.load();
     if (!engine) {
         return;
     }
@@ -116,7 +116,7 @@ void SdlAudioEngine::channelFinished(int channel) {
     }
 }
 
-Mix_Chunk* SdlAudioEngine::chunk(const std::string& path) {
+Mix_Chunk* SdlSoundPlayer::chunk(const std::string& path) {
     auto found = chunks_.find(path);
     if (found != chunks_.end()) {
         return found->second;
@@ -129,11 +129,11 @@ Mix_Chunk* SdlAudioEngine::chunk(const std::string& path) {
     return loaded;
 }
 
-bool SdlAudioEngine::preload(const std::string& path) {
+bool SdlSoundPlayer::preload(const std::string& path) {
     return open_ && chunk(path) != nullptr;
 }
 
-int SdlAudioEngine::play(const std::string& path, bool loop, float volume) {
+int SdlSoundPlayer::play(const std::string& path, bool loop, float volume) {
     if (!open_) {
         return kInvalidId;
     }
@@ -162,12 +162,12 @@ int SdlAudioEngine::play(const std::string& path, bool loop, float volume) {
     return id;
 }
 
-void SdlAudioEngine::forget(std::map<int, Instance>::iterator instance) {
+void SdlSoundPlayer::forget(std::map<int, Instance>::iterator instance) {
     channelOwner_[size_t(instance->second.channel)] = kInvalidId;
     instances_.erase(instance);
 }
 
-void SdlAudioEngine::stop(int id) {
+void SdlSoundPlayer::stop(int id) {
     auto instance = instances_.find(id);
     if (instance == instances_.end()) {
         return;
@@ -177,7 +177,7 @@ void SdlAudioEngine::stop(int id) {
     Mix_HaltChannel(channel);
 }
 
-void SdlAudioEngine::stopAll() {
+void SdlSoundPlayer::stopAll() {
     if (!open_) {
         return;
     }
@@ -186,18 +186,18 @@ void SdlAudioEngine::stopAll() {
     Mix_HaltChannel(-1);
 }
 
-void SdlAudioEngine::setVolume(int id, float volume) {
+void SdlSoundPlayer::setVolume(int id, float volume) {
     auto instance = instances_.find(id);
     if (instance != instances_.end()) {
         Mix_Volume(instance->second.channel, mixerVolume(volume));
     }
 }
 
-AudioEngine::State SdlAudioEngine::state(int id) const {
+SoundPlayer::State SdlSoundPlayer::state(int id) const {
     return instances_.count(id) ? State::Playing : State::Idle;
 }
 
-void SdlAudioEngine::update(double) {
+void SdlSoundPlayer::update(double) {
     std::vector<uint64_t> finished;
     {
         std::lock_guard<std::mutex> lock(finishedMutex_);
@@ -212,7 +212,7 @@ void SdlAudioEngine::update(double) {
     }
 }
 
-bool SdlAudioEngine::playMusic(const std::string& path, bool loop) {
+bool SdlSoundPlayer::playMusic(const std::string& path, bool loop) {
     if (!open_) {
         return false;
     }
@@ -231,7 +231,7 @@ bool SdlAudioEngine::playMusic(const std::string& path, bool loop) {
     return true;
 }
 
-void SdlAudioEngine::freeMusic() {
+void SdlSoundPlayer::freeMusic() {
     if (music_) {
         Mix_HaltMusic();
         Mix_FreeMusic(music_);
@@ -240,22 +240,22 @@ void SdlAudioEngine::freeMusic() {
     musicPath_.clear();
 }
 
-void SdlAudioEngine::stopMusic() {
+void SdlSoundPlayer::stopMusic() {
     freeMusic();
 }
 
-void SdlAudioEngine::setMusicVolume(float volume) {
+void SdlSoundPlayer::setMusicVolume(float volume) {
     musicVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
     if (open_) {
         Mix_VolumeMusic(mixerVolume(musicVolume_));
     }
 }
 
-bool SdlAudioEngine::isMusicPlaying() const {
+bool SdlSoundPlayer::isMusicPlaying() const {
     return music_ && Mix_PlayingMusic() != 0;
 }
 
-std::string SdlAudioEngine::currentMusic() const {
+std::string SdlSoundPlayer::currentMusic() const {
     return isMusicPlaying() ? musicPath_ : std::string();
 }
 

@@ -1,4 +1,4 @@
-#include "HeadlessAudio.h"
+#include "HeadlessSoundPlayer.h"
 #include "HeadlessBackend.h"
 #include "SoundLength.h"
 #include "TestPaths.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class HeadlessAudioTest : public ::testing::Test {
+class HeadlessSoundPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = goo_test::makeTempDir("goo-audio-");
@@ -25,50 +25,50 @@ protected:
     void frame() { audio.update(eng::HeadlessBackend::kFrameSeconds); }
 
     std::string folder, sample;
-    eng::HeadlessAudio audio;
+    eng::HeadlessSoundPlayer audio;
 };
 
-TEST_F(HeadlessAudioTest, SamplePlaysForItsLengthThenIsIdle) {
+TEST_F(HeadlessSoundPlayerTest, SamplePlaysForItsLengthThenIsIdle) {
     int id = audio.play(sample, false, 0.5f);
-    ASSERT_NE(id, eng::AudioEngine::kInvalidId);
-    EXPECT_EQ(audio.state(id), eng::AudioEngine::State::Playing);
+    ASSERT_NE(id, eng::SoundPlayer::kInvalidId);
+    EXPECT_EQ(audio.state(id), eng::SoundPlayer::State::Playing);
     frame();
     frame();
-    EXPECT_EQ(audio.state(id), eng::AudioEngine::State::Playing);
+    EXPECT_EQ(audio.state(id), eng::SoundPlayer::State::Playing);
     frame(); // 3/60 s = 0.05 s have passed
-    EXPECT_EQ(audio.state(id), eng::AudioEngine::State::Idle);
+    EXPECT_EQ(audio.state(id), eng::SoundPlayer::State::Idle);
 }
 
-TEST_F(HeadlessAudioTest, LoopsNeverEndAndIdsAreNeverReused) {
+TEST_F(HeadlessSoundPlayerTest, LoopsNeverEndAndIdsAreNeverReused) {
     int looping = audio.play(sample, true, 1);
     int once = audio.play(sample, false, 1);
     EXPECT_NE(looping, once);
     for (int i = 0; i < 600; ++i) {
         frame();
     }
-    EXPECT_EQ(audio.state(looping), eng::AudioEngine::State::Playing);
-    EXPECT_EQ(audio.state(once), eng::AudioEngine::State::Idle);
+    EXPECT_EQ(audio.state(looping), eng::SoundPlayer::State::Playing);
+    EXPECT_EQ(audio.state(once), eng::SoundPlayer::State::Idle);
     audio.stop(looping);
-    EXPECT_EQ(audio.state(looping), eng::AudioEngine::State::Idle);
+    EXPECT_EQ(audio.state(looping), eng::SoundPlayer::State::Idle);
     int next = audio.play(sample, false, 1);
     EXPECT_GT(next, once);
     audio.setVolume(next, 3);
     EXPECT_FLOAT_EQ(audio.volume(next), 1);
 }
 
-TEST_F(HeadlessAudioTest, UnreadableSoundsArePlayedAsInvalid) {
+TEST_F(HeadlessSoundPlayerTest, UnreadableSoundsArePlayedAsInvalid) {
     const std::string broken = folder + "/broken.wav";
     std::FILE* file = std::fopen(broken.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fputs("RIFF not really a wave file", file);
     std::fclose(file);
     EXPECT_FALSE(audio.preload(folder + "/missing.wav"));
-    EXPECT_EQ(audio.play(folder + "/missing.wav", false, 1), eng::AudioEngine::kInvalidId);
-    EXPECT_EQ(audio.play(broken, false, 1), eng::AudioEngine::kInvalidId);
-    EXPECT_EQ(audio.state(eng::AudioEngine::kInvalidId), eng::AudioEngine::State::Idle);
+    EXPECT_EQ(audio.play(folder + "/missing.wav", false, 1), eng::SoundPlayer::kInvalidId);
+    EXPECT_EQ(audio.play(broken, false, 1), eng::SoundPlayer::kInvalidId);
+    EXPECT_EQ(audio.state(eng::SoundPlayer::kInvalidId), eng::SoundPlayer::State::Idle);
 }
 
-TEST_F(HeadlessAudioTest, MusicCallsAreRecorded) {
+TEST_F(HeadlessSoundPlayerTest, MusicCallsAreRecorded) {
     EXPECT_TRUE(audio.playMusic(sample, true));
     EXPECT_TRUE(audio.isMusicPlaying());
     EXPECT_EQ(audio.currentMusic(), sample);
@@ -102,7 +102,7 @@ std::vector<uint8_t> makeOgg(uint64_t samples) {
     return ogg;
 }
 
-TEST_F(HeadlessAudioTest, OggLengthsComeFromTheStreamHeaders) {
+TEST_F(HeadlessSoundPlayerTest, OggLengthsComeFromTheStreamHeaders) {
     const std::string path = folder + "/tune.ogg";
     std::vector<uint8_t> ogg = makeOgg(4000);
     std::FILE* file = std::fopen(path.c_str(), "wb");

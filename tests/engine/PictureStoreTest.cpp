@@ -1,4 +1,4 @@
-#include "TextureCache.h"
+#include "PictureStore.h"
 #include "Image.h"
 #include "TestPaths.h"
 
@@ -140,7 +140,7 @@ TEST(ImageTest, JpegDecodesAsRgb) {
     goo_test::removeTree(folder);
 }
 
-class TextureCacheTest : public ::testing::Test {
+class PictureStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = goo_test::makeTempDir("goo-textures-");
@@ -154,39 +154,39 @@ protected:
     std::string folder, path;
 };
 
-TEST_F(TextureCacheTest, PicturesAreSharedByPathAndPremultipliedOnce) {
-    eng::TextureCache cache;
-    eng::Texture* texture = cache.addImage(path);
+TEST_F(PictureStoreTest, PicturesAreSharedByPathAndPremultipliedOnce) {
+    eng::PictureStore cache;
+    eng::Texture* texture = cache.load(path);
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(cache.addImage(path), texture);
+    EXPECT_EQ(cache.load(path), texture);
     EXPECT_EQ(cache.find(path), texture);
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(texture->decodedFormat(), eng::PixelFormat::RGBA8);
     EXPECT_EQ(texture->pixels(), (Bytes{128, 128, 128, 128, 255, 0, 0, 255}));
     EXPECT_EQ(texture->cachePath(), path);
     EXPECT_EQ(texture->referenceCount(), 1);
-    EXPECT_EQ(cache.addImage(folder + "/missing.png"), nullptr);
+    EXPECT_EQ(cache.load(folder + "/missing.png"), nullptr);
 }
 
-TEST_F(TextureCacheTest, ReferenceCountsDecideWhatRemoveUnusedDrops) {
-    eng::TextureCache cache;
-    eng::Texture* kept = cache.addImage(path);
+TEST_F(PictureStoreTest, ReferenceCountsDecideWhatRemoveUnusedDrops) {
+    eng::PictureStore cache;
+    eng::Texture* kept = cache.load(path);
     const std::string other = folder + "/other.png";
     ASSERT_TRUE(eng::writePng(other, 1, 1, {1, 2, 3, 255}));
-    ASSERT_NE(cache.addImage(other), nullptr);
+    ASSERT_NE(cache.load(other), nullptr);
 
     kept->retain(); // a caller keeps this one
     EXPECT_EQ(kept->referenceCount(), 2);
-    cache.removeUnused();
+    cache.releaseUnused();
     EXPECT_EQ(cache.find(other), nullptr);
     EXPECT_EQ(cache.find(path), kept);
 
     // Dropped from the cache, the texture lives on for its keeper.
-    cache.removeImage(path);
+    cache.release(path);
     EXPECT_EQ(cache.size(), 0u);
     EXPECT_EQ(kept->referenceCount(), 1);
     EXPECT_TRUE(kept->cachePath().empty());
-    eng::Texture* reloaded = cache.addImage(path);
+    eng::Texture* reloaded = cache.load(path);
     EXPECT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded->name(), kept->name());
     kept->release();

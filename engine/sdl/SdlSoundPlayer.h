@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioEngine.h"
+#include "SoundPlayer.h"
 
 #include <cstdint>
 #include <map>
@@ -19,14 +19,14 @@ namespace eng {
 // reports finished channels on its audio thread; they are only counted there
 // and applied by update() on the frame thread.
 // Only one engine can be open at a time (the mixer is process-wide).
-class SdlAudioEngine : public AudioEngine {
+class SdlSoundPlayer : public SoundPlayer {
 public:
     static constexpr int kChannels = 32;
 
-    SdlAudioEngine();
-    ~SdlAudioEngine() override;
-    SdlAudioEngine(const SdlAudioEngine&) = delete;
-    SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
+    SdlSoundPlayer();
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
     // Opens the mixer on the system's audio device, else on SDL's silent
     // "dummy" driver so that plays still start and finish. False (with a log

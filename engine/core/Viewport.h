@@ -11,9 +11,9 @@ enum class ResolutionPolicy { ShowAll = 2 }; // the whole design area, letter-bo
 
 // The drawing surface: the frame (window pixels) and the design resolution the
 // game draws in. Scissor rectangles are in design coordinates, origin bottom left.
-class View {
+class Viewport {
 public:
-    View(float frameWidth, float frameHeight);
+    Viewport(float frameWidth, float frameHeight);
 
     void setFrameSize(float width, float height);
     float frameWidth() const { return frameWidth_; }
@@ -24,7 +24,7 @@ public:
     float designHeight() const { return designHeight_; }
 
     // The part of the frame the design area covers, in frame pixels, origin bottom left.
-    Rect viewport() const;
+    Rect designAreaInFrame() const;
     // Frame pixels per design unit.
     float scale() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioEngine.h"
+#include "SoundPlayer.h"
 
 #include <map>
 #include <string>
@@ -8,10 +8,10 @@
 
 namespace eng {
 
-// The audio engine of headless runs: no sound, but the state machine of a real
+// The sound player of headless runs: no sound, but the state machine of a real
 // one on the game clock. A sample plays for its decoded length of frame time,
 // then reads Idle; a looping one plays until stopped. Music calls are recorded.
-class HeadlessAudio : public AudioEngine {
+class HeadlessSoundPlayer : public SoundPlayer {
 public:
     bool preload(const std::string& path) override;
     int play(const std::string& path, bool loop, float volume) override;

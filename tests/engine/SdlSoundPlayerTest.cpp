@@ -1,4 +1,4 @@
-#include "SdlAudioEngine.h"
+#include "SdlSoundPlayer.h"
 
 #include "TestPaths.h"
 #include "TestSounds.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using eng::AudioEngine;
-using State = eng::AudioEngine::State;
+using eng::SoundPlayer;
+using State = eng::SoundPlayer::State;
 
 // Writes a 440 Hz tone of `seconds` as a WAV file; false when it cannot be written.
 bool writeTone(const std::string& path, double seconds) {
@@ -27,7 +27,7 @@ bool writeTone(const std::string& path, double seconds) {
     return goo_test::writeWav(path, rate, samples);
 }
 
-class SdlAudioTest : public ::testing::Test {
+class SdlSoundPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = goo_test::makeTempDir("sdl_audio");
@@ -54,44 +54,44 @@ protected:
         return false;
     }
 
-    eng::SdlAudioEngine audio_;
+    eng::SdlSoundPlayer audio_;
     std::string folder_, shortTone_, longTone_;
 };
 
-TEST_F(SdlAudioTest, SamplePlaysThenGoesIdle) {
+TEST_F(SdlSoundPlayerTest, SamplePlaysThenGoesIdle) {
     EXPECT_TRUE(audio_.preload(shortTone_));
     int id = audio_.play(shortTone_, false, 1);
-    ASSERT_NE(id, AudioEngine::kInvalidId);
+    ASSERT_NE(id, SoundPlayer::kInvalidId);
     EXPECT_EQ(audio_.state(id), State::Playing);
     EXPECT_TRUE(waitUntilIdle(id, 3));
 }
 
-TEST_F(SdlAudioTest, UnreadableSamplesAreRefused) {
+TEST_F(SdlSoundPlayerTest, UnreadableSamplesAreRefused) {
     std::string missing = folder_ + "/missing.wav";
     EXPECT_FALSE(audio_.preload(missing));
-    EXPECT_EQ(audio_.play(missing, false, 1), AudioEngine::kInvalidId);
-    EXPECT_EQ(audio_.state(AudioEngine::kInvalidId), State::Idle);
+    EXPECT_EQ(audio_.play(missing, false, 1), SoundPlayer::kInvalidId);
+    EXPECT_EQ(audio_.state(SoundPlayer::kInvalidId), State::Idle);
     EXPECT_EQ(audio_.state(12345), State::Idle);
 }
 
-TEST_F(SdlAudioTest, IdsStayTiedToTheirPlayWhenAChannelIsReused) {
+TEST_F(SdlSoundPlayerTest, IdsStayTiedToTheirPlayWhenAChannelIsReused) {
     int first = audio_.play(shortTone_, false, 1);
-    ASSERT_NE(first, AudioEngine::kInvalidId);
+    ASSERT_NE(first, SoundPlayer::kInvalidId);
     // Let the first play end on the audio thread without a frame applying it.
     SDL_Delay(400);
     int second = audio_.play(longTone_, false, 1); // takes the freed channel
-    ASSERT_NE(second, AudioEngine::kInvalidId);
+    ASSERT_NE(second, SoundPlayer::kInvalidId);
     EXPECT_NE(second, first);
     audio_.update(0.01);
     EXPECT_EQ(audio_.state(first), State::Idle);
     EXPECT_EQ(audio_.state(second), State::Playing);
 }
 
-TEST_F(SdlAudioTest, StopEndsOnePlayAndLoopsRunUntilStopped) {
+TEST_F(SdlSoundPlayerTest, StopEndsOnePlayAndLoopsRunUntilStopped) {
     int looping = audio_.play(shortTone_, true, 0.5f);
     int other = audio_.play(longTone_, false, 1);
-    ASSERT_NE(looping, AudioEngine::kInvalidId);
-    ASSERT_NE(other, AudioEngine::kInvalidId);
+    ASSERT_NE(looping, SoundPlayer::kInvalidId);
+    ASSERT_NE(other, SoundPlayer::kInvalidId);
     EXPECT_FALSE(waitUntilIdle(looping, 0.3)); // six times its length
     audio_.setVolume(looping, 0.2f);
 
@@ -105,19 +105,19 @@ TEST_F(SdlAudioTest, StopEndsOnePlayAndLoopsRunUntilStopped) {
     audio_.stop(other); // stopping twice is harmless
 }
 
-TEST_F(SdlAudioTest, AllChannelsBusyRefusesAPlay) {
+TEST_F(SdlSoundPlayerTest, AllChannelsBusyRefusesAPlay) {
     std::vector<int> ids;
-    for (int i = 0; i < eng::SdlAudioEngine::kChannels; ++i) {
+    for (int i = 0; i < eng::SdlSoundPlayer::kChannels; ++i) {
         ids.push_back(audio_.play(longTone_, false, 0));
-        ASSERT_NE(ids.back(), AudioEngine::kInvalidId);
+        ASSERT_NE(ids.back(), SoundPlayer::kInvalidId);
     }
-    EXPECT_EQ(audio_.play(longTone_, false, 0), AudioEngine::kInvalidId);
+    EXPECT_EQ(audio_.play(longTone_, false, 0), SoundPlayer::kInvalidId);
     for (int id : ids) {
         EXPECT_EQ(audio_.state(id), State::Playing);
     }
 }
 
-TEST_F(SdlAudioTest, MusicLoopsUntilStopped) {
+TEST_F(SdlSoundPlayerTest, MusicLoopsUntilStopped) {
     EXPECT_FALSE(audio_.isMusicPlaying());
     EXPECT_EQ(audio_.currentMusic(), "");
     ASSERT_TRUE(audio_.playMusic(shortTone_, true));
@@ -132,10 +132,10 @@ TEST_F(SdlAudioTest, MusicLoopsUntilStopped) {
     EXPECT_FALSE(audio_.isMusicPlaying());
 }
 
-TEST_F(SdlAudioTest, OnlyOneEngineHoldsTheMixer) {
-    eng::SdlAudioEngine second;
+TEST_F(SdlSoundPlayerTest, OnlyOneEngineHoldsTheMixer) {
+    eng::SdlSoundPlayer second;
     EXPECT_FALSE(second.open());
-    EXPECT_EQ(second.play(shortTone_, false, 1), AudioEngine::kInvalidId);
+    EXPECT_EQ(second.play(shortTone_, false, 1), SoundPlayer::kInvalidId);
     EXPECT_FALSE(second.playMusic(shortTone_, false));
 }
 
@@ -147,10 +147,10 @@ TEST(SdlAudioFallbackTest, NoDeviceFallsBackToTheDummyDriver) {
     std::string tone = folder + "/tone.wav";
     EXPECT_TRUE(writeTone(tone, 0.05));
     {
-        eng::SdlAudioEngine audio;
+        eng::SdlSoundPlayer audio;
         EXPECT_TRUE(audio.open());
         int id = audio.play(tone, false, 1);
-        EXPECT_NE(id, AudioEngine::kInvalidId);
+        EXPECT_NE(id, SoundPlayer::kInvalidId);
         EXPECT_EQ(audio.state(id), State::Playing);
     }
     if (previous) {
