@@ -84,7 +84,39 @@ TEST_F(KSoundTest, UnreadableSampleFailsToLoadAndStaysIdle) {
     sound.stopSample(); // nothing to stop
 }
 
-TEST(KSoundWithoutDirectorTest, NothingSoundsAndNothingFails) {
+TEST_F(KSoundTest, AStreamPlaysItsPathWithTheGivenLoopAndReplacesThePlayBefore) {
+    KSound sound;
+    EXPECT_TRUE(sound.loadStream(kSounds + "no-such-sound.ogg")); // true whatever the preload says
+    EXPECT_EQ(sound.getName(), kSounds + "no-such-sound.ogg");
+    ASSERT_TRUE(sound.loadStream(kSounds + "click1.wav"));
+    sound.playStream(true);
+    const int first = sound.getAudioId();
+    ASSERT_NE(first, eng::SoundPlayer::kInvalidId);
+    sound.playStream(false); // the looping play is stopped, the new one ends by itself
+    EXPECT_EQ(sounds().state(first), State::Idle);
+    EXPECT_TRUE(sound.isPlaying());
+    advance(1.0);
+    EXPECT_FALSE(sound.isPlaying());
+    sound.playStream(true);
+    sound.stopStream();
+    EXPECT_FALSE(sound.isPlaying());
+    EXPECT_EQ(sound.getAudioId(), eng::SoundPlayer::kInvalidId);
+}
+
+TEST(KSoundGainTest, VolumesBecomeClampedGains) {
+    const struct {
+        long volume;
+        float gain;
+    } cases[] = {{-5, 0.0f}, {0, 0.0f}, {40, 0.4f}, {100, 1.0f}, {150, 1.0f}};
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(KSound::volumeToGain(c.volume), c.gain) << c.volume;
+    }
+    KSound::disableSounds(true);
+    EXPECT_TRUE(KSound::g_bSoundDisabled);
+    KSound::disableSounds(false);
+}
+
+TEST(KSoundWithoutFrameLoopTest, NothingSoundsAndNothingFails) {
     KSound sound;
     EXPECT_FALSE(sound.loadSample(kSounds + "clock.wav", 100, false, 1));
     sound.playSample();

@@ -2,6 +2,7 @@
 
 #include "FrameLoop.h"
 #include "KCore.h"
+#include "Log.h"
 
 #include <algorithm>
 
@@ -14,7 +15,19 @@ eng::SoundPlayer* soundPlayer() {
     return frameLoop ? &frameLoop->sounds() : nullptr;
 }
 
+void unsupported(const char* operation) {
+    eng::logFormat(eng::LogPriority::Warn, "KSound", "%s is not supported on this platform", operation);
+}
+
 } // namespace
+
+long KSound::g_nGlobalSampleVolume = 100;
+long KSound::g_nGlobalStreamVolume = 100;
+bool KSound::g_bSoundDisabled = false;
+bool KSound::g_bSoundInitialized = false;
+bool KSound::g_bSoundSuspended = false;
+void* KSound::g_lpSoundDevice = nullptr;
+void* KSound::g_lpSoundContext = nullptr;
 
 KSound::~KSound() {
     stopSample();
@@ -53,7 +66,7 @@ void KSound::stopSample() {
 }
 
 void KSound::setVolume(long volume) {
-    volume_ = std::clamp(float(volume) / 100.0f, 0.0f, 1.0f);
+    volume_ = volumeToGain(volume);
     eng::SoundPlayer* audio = soundPlayer();
     if (audio && audioId_ != eng::SoundPlayer::kInvalidId) {
         audio->setVolume(audioId_, volume_);
@@ -67,4 +80,61 @@ bool KSound::isPlaying() const {
     }
     eng::SoundPlayer::State state = audio->state(audioId_);
     return state == eng::SoundPlayer::State::Initialising || state == eng::SoundPlayer::State::Playing;
+}
+
+void KSound::playStream(bool loop) {
+    if (audioId_ != eng::SoundPlayer::kInvalidId) {
+        stopStream();
+        KCore::logCheck(kSource, "playStream", __LINE__);
+    }
+    looping_ = loop;
+    playSample();
+}
+
+bool KSound::loadStream(const std::string& path) {
+    name_ = path;
+    hostPreloadStream(path);
+    return true;
+}
+
+void KSound::hostPreloadStream(const std::string& path) {
+    if (eng::SoundPlayer* audio = soundPlayer()) {
+        audio->preload(path);
+    }
+}
+
+long KSound::loadStreamFromPtr(const void*, long) {
+    unsupported("loadStreamFromPtr");
+    return 0;
+}
+
+long KSound::loadSampleFromPtr(const void*, long) {
+    unsupported("loadSampleFromPtr");
+    return 0;
+}
+
+long KSound::initStream() {
+    unsupported("initStream");
+    return 0;
+}
+
+bool KSound::hasStreamLooped() {
+    unsupported("hasStreamLooped");
+    return false;
+}
+
+void KSound::setGlobalVolumes(long, long) {
+    unsupported("setGlobalVolumes");
+}
+
+void KSound::suspend() {
+    unsupported("suspend");
+}
+
+void KSound::resume() {
+    unsupported("resume");
+}
+
+float KSound::volumeToGain(long volume) {
+    return float(std::clamp(volume, 0L, 100L)) / 100.0f;
 }
