@@ -28,7 +28,7 @@ public:
     void clear();
     int getNumItems() const { return int(items.size()); }
     GraphicListBoxItem* getItem(int i) const;
-    // Selects entry i (scrolled into viewport); an index outside the entries selects none.
+    // Selects entry i (scrolled into view); an index outside the entries selects none.
     void setSelected(int i);
     int getSelected() const { return selected; }
     void setHorSelectedScroll(bool on) { horizontalKeys = on; }

@@ -28,7 +28,7 @@ public:
     // Deletes every row; itemSelected(-1) when something was selected.
     void clear();
 
-    // Selects row i and scrolls it into viewport. An index outside the rows clears the selection,
+    // Selects row i and scrolls it into view. An index outside the rows clears the selection,
     // unless a selection is required and rows exist: then the nearest row is selected.
     void setSelected(int i);
     int getSelected() const { return selected; }

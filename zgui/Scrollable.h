@@ -27,7 +27,7 @@ public:
     int getContentHeight() const { return contentHeight; }
     // The lowest position: enough whole steps to show the end of the content.
     int getMaxScrollY();
-    // Scrolls the least whole steps that bring step number `index` (a row one step high) into viewport.
+    // Scrolls the least whole steps that bring step number `index` (a row one step high) into view.
     void scrollStepIntoView(int index);
 
     void messageCallback(DEvent& event) override;

@@ -8,7 +8,7 @@ public:
     void set(double left, double top, double right, double bottom, int displayLeft, int displayTop,
              int displayWidth, int displayHeight);
     // Shows the world around (centreX, centreY) at zoom world units per pixel on the display
-    // rectangle; the camera's viewport, without the camera.
+    // rectangle; the camera's view, without the camera.
     void setToView(double centreX, double centreY, double zoom, int displayLeft, int displayTop,
                    int displayWidth, int displayHeight);
     // Recomputes the widths, scales and offsets from the stored rectangles.

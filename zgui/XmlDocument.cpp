@@ -52,7 +52,7 @@ void XmlDocument::setRoot(XmlElement& element) {
         document_->Clear();
         return;
     }
-    // A viewport may point into this very document, so it is copied before the document is emptied.
+    // A view may point into this very document, so it is copied before the document is emptied.
     TiXmlElement* root = element.releaseOwned();
     if (!root) {
         root = element.getElement()->Clone()->ToElement();

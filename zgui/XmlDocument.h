@@ -31,7 +31,7 @@ public:
     // The first child element with that name; invalid when none.
     XmlElement getRoot(const std::string& name);
     // Empties the document and makes the element its only child: an owned element moves in and its
-    // wrapper becomes invalid; a viewport is copied.
+    // wrapper becomes invalid; a view is copied.
     void setRoot(XmlElement& element);
 
     // The document as the library prints it (no declaration is added); empty on failure.

@@ -11,16 +11,16 @@ namespace ZGUI {
 // untouched on failure, so a reader presets each field with its default and queries it.
 //
 // A wrapper made by name owns its element (and deletes it) until the element is linked into a
-// tree; every other wrapper is a viewport into a tree owned by a document or an owning wrapper, and
-// must not outlive it. Copying an owning wrapper copies the element; copying a viewport copies the
-// viewport, iteration cursor included.
+// tree; every other wrapper is a view into a tree owned by a document or an owning wrapper, and
+// must not outlive it. Copying an owning wrapper copies the element; copying a view copies the
+// view, iteration cursor included.
 class XmlElement {
 public:
     // An invalid element.
     XmlElement() = default;
     // A new element with that tag name, owned.
     explicit XmlElement(const std::string& name);
-    // A viewport of an existing element (none gives an invalid element); not owned.
+    // A view of an existing element (none gives an invalid element); not owned.
     explicit XmlElement(TiXmlElement* element);
     XmlElement(const XmlElement& other);
     XmlElement(XmlElement&& other) noexcept;
@@ -71,7 +71,7 @@ public:
     void setContent(const std::string& text);
 
     // Links child as the last child: an owned child moves into this tree and its wrapper becomes
-    // invalid. A child that is a viewport (part of a tree), or that holds this element, is copied
+    // invalid. A child that is a view (part of a tree), or that holds this element, is copied
     // instead and its wrapper left as it is.
     void insertEndChild(XmlElement& child);
     // Removes every child and every attribute.

@@ -12,7 +12,7 @@ namespace eng {
 
 // Draws the renderer's triangle commands with OpenGL's fixed-function
 // pipeline (client-side vertex arrays): the design area is projected onto the
-// viewport's letter-boxed viewport, each command gets its model-viewport matrix, blend
+// viewport's letter-boxed design area, each command gets its model-view matrix, blend
 // pair and the viewport's scissor. Each finished frame is copied aside on the GPU
 // so that it can still be read after it has been shown.
 // Every call needs the window's GL context current.

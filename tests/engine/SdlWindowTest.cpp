@@ -122,7 +122,7 @@ TEST_F(SdlWindowTest, QuadsLandInTheLetterboxedDesignArea) {
     EXPECT_TRUE(near(atDesign(image, 10.5f, 10.5f), kRed)); // its corners are inside
     EXPECT_TRUE(near(atDesign(image, 49.5f, 49.5f), kRed));
     EXPECT_TRUE(near(atDesign(image, 50.5f, 30), kBlack));
-    EXPECT_TRUE(near(atDesign(image, 110, 60), kBlue)); // placed by its model-viewport matrix
+    EXPECT_TRUE(near(atDesign(image, 110, 60), kBlue)); // placed by its model-view matrix
     EXPECT_TRUE(near(atDesign(image, 10, 60), kBlack));
     // The bars stay black.
     EXPECT_TRUE(near(atFrame(image, 20, 120), kBlack));

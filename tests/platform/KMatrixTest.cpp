@@ -85,12 +85,12 @@ TEST(KMatrix, RowVectorsPutTheTranslationLast) {
 }
 
 TEST(KMatrix, CameraMapsTheEyeToTheOriginLookingDownZ) {
-    KMatrix viewport;
-    viewport.camera(KVector3(0, 0, -5), KVector3(0, 0, 0), KVector3(0, 1, 0));
-    KVector3 eye = viewport.transform(KVector3(0, 0, -5));
+    KMatrix view;
+    view.camera(KVector3(0, 0, -5), KVector3(0, 0, 0), KVector3(0, 1, 0));
+    KVector3 eye = view.transform(KVector3(0, 0, -5));
     EXPECT_NEAR(eye.x, 0, 1e-6f);
     EXPECT_NEAR(eye.z, 0, 1e-6f);
-    KVector3 target = viewport.transform(KVector3(1, 2, 0));
+    KVector3 target = view.transform(KVector3(1, 2, 0));
     EXPECT_NEAR(target.x, 1, 1e-6f);
     EXPECT_NEAR(target.y, 2, 1e-6f);
     EXPECT_NEAR(target.z, 5, 1e-6f);

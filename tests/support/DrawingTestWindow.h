@@ -41,7 +41,7 @@ private:
     std::unique_ptr<KWindowHost> window_;
 };
 
-// A vertex of a command after its model-viewport matrix, in window pixels with
+// A vertex of a command after its model-view matrix, in window pixels with
 // the origin at the top left (y down), as the caller of a blit speaks.
 struct WindowPoint {
     float x, y;

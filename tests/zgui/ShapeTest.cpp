@@ -314,11 +314,11 @@ TEST(ShapeTest, UnknownTypesAndNoneNeverIntersect) {
 class ShapeDrawingTest : public ::testing::Test {
 protected:
     ShapeDrawingTest() : screen(100, 80) {
-        viewport.setPixSize(100, 80);
-        viewport.setSpriteLeft(0);
-        viewport.setSpriteTop(0);
-        viewport.setSpriteRight(200);
-        viewport.setSpriteBottom(160);
+        view.setPixSize(100, 80);
+        view.setSpriteLeft(0);
+        view.setSpriteTop(0);
+        view.setSpriteRight(200);
+        view.setSpriteBottom(160);
         screen.beginFrame();
     }
     ~ShapeDrawingTest() override { ZGUI::Shapes::deleteInstance(); }
@@ -339,25 +339,25 @@ protected:
     }
 
     goo_test::DrawingTestWindow screen;
-    ZGUI::Window viewport;
+    ZGUI::Window view;
     ZGUI::Shapes& shapes = *ZGUI::Shapes::instance();
     size_t taken = 0;
 };
 
 TEST_F(ShapeDrawingTest, EachShapeDrawsItsPrimitivesInWindowPixels) {
     Circle circle = circleAt(100, 80, 21);
-    circle.draw(&viewport, true, 1, 0, 0, 1);
+    circle.draw(&view, true, 1, 0, 0, 1);
     auto drawn = take();
     shapes.drawFillCircle(50, 40, 11, 1, 0, 0, 1); // 10.5 rounds up
     EXPECT_EQ(drawn, take());
-    circle.draw(&viewport, false, 1, 0, 0, 1);
+    circle.draw(&view, false, 1, 0, 0, 1);
     drawn = take();
     shapes.drawCircleEdge(50, 40, 11, 1, 0, 0, 1);
     EXPECT_EQ(drawn, take());
 
     AARect rect(Vector2d(0, 0), 10, 20, 50, 60);
     rect.computeAbs();
-    rect.draw(&viewport, false, 0, 1, 0, 1);
+    rect.draw(&view, false, 0, 1, 0, 1);
     drawn = take();
     shapes.drawRectEdge(5, 10, 25, 30, 0, 1, 0, 1);
     EXPECT_EQ(drawn, take());
@@ -365,7 +365,7 @@ TEST_F(ShapeDrawingTest, EachShapeDrawsItsPrimitivesInWindowPixels) {
     // A quarter turn: its corners (-10, -5), (10, -5), (10, 5), (-10, 5) about
     // (100, 80) turn to (-5, 10), (-5, -10), (5, -10), (5, 10). Filled or not, an outline.
     RotRect rot = makeRot({100, 80, 20, 10, 90});
-    rot.draw(&viewport, true, 0, 0, 1, 1);
+    rot.draw(&view, true, 0, 0, 1, 1);
     drawn = take();
     ASSERT_EQ(drawn.size(), 4u);
     shapes.drawLine(48, 45, 48, 35, 0, 0, 1, 1);

@@ -43,7 +43,7 @@ TEST(GraphicListBoxTest, ArrowsMoveAlongRowsAndColumnsWithinTheGrid) {
     press(grid, K_KEY_DOWN);
     press(grid, K_KEY_DOWN);
     EXPECT_EQ(grid.getSelected(), 6);
-    EXPECT_EQ(grid.getScrollY(), 50); // the third row brought into viewport
+    EXPECT_EQ(grid.getScrollY(), 50); // the third row brought into view
     press(grid, K_KEY_RIGHT);
     press(grid, K_KEY_RIGHT); // no ninth entry
     press(grid, K_KEY_DOWN);

@@ -164,12 +164,12 @@ TEST(XmlElement, OwnershipMovesIntoTreesAndViewsAreCopied) {
     root.insertEndChild(copy);
     EXPECT_FALSE(copy.isValid());
 
-    // A viewport already in the tree is copied, so the tree keeps both.
-    ZGUI::XmlElement viewport = root.iterateChildren();
-    root.insertEndChild(viewport);
-    EXPECT_TRUE(viewport.isValid());
+    // A view already in the tree is copied, so the tree keeps both.
+    ZGUI::XmlElement view = root.iterateChildren();
+    root.insertEndChild(view);
+    EXPECT_TRUE(view.isValid());
     // The root put into its own child is copied too, instead of making a loop.
-    viewport.insertEndChild(root);
+    view.insertEndChild(root);
     EXPECT_TRUE(root.isValid());
 
     ZGUI::XmlDocument document;

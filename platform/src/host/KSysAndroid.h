@@ -29,7 +29,7 @@ public:
     static void setKeepScreenOn(bool on);
     static void setAccelerometerEnabled(bool on);
 
-    // Locks the screen orientation; the current code is what the viewport stands in
+    // Locks the screen orientation; the current code is what the view stands in
     // (a desktop window never turns, so it is the last lock asked for).
     static void lockOrientation(int code);
     static int getViewOrientation();
