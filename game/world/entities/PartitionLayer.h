@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Vector2d.h"
+
+#include <cstddef>
+#include <vector>
+
+class Entity;
+class EntityController;
+
+// One uniform grid of the collision grid: square cells over the whole level, each holding the
+// entities placed in it this frame. An entity sits in one cell of the finest layer whose cell is
+// at least its diameter, so only its own and the eight neighbouring cells of its layer (and the
+// nearby cells of finer layers) can hold entities that touch it. Entities are not owned.
+class PartitionLayer {
+public:
+    // The cells of the last column and row may reach past the level's edge.
+    PartitionLayer(double width, double height, double left, double top, double cellSize);
+
+    // The next finer layer (not owned), or none for the finest.
+    void setSmallerLayer(PartitionLayer* layer) { smallerLayer = layer; }
+    // The play screen's goo (not owned), set before every collision pass; may be none.
+    void setGreyGoo(Entity* goo) { greyGoo = goo; }
+
+    // Places e in the cell of its position (an entity outside the level in the nearest border
+    // cell); false, nothing placed, when its diameter exceeds the cell.
+    bool addEntity(Entity* e);
+    void clearEntities();
+    // Takes flagged entities out of their cells, keeping the order of the rest.
+    void removeDeleteMes();
+
+    // The collision pass of this layer: every touching pair of an entity of this layer with one
+    // of this or a finer layer reacts once.
+    void checkIntersections();
+    // Tests e against the entities of this and every finer layer in the cell range of the box,
+    // given in grid coordinates (world minus left and top).
+    void checkIntersectionSmallerLayer(Entity* e, double x1, double x2, double y1, double y2);
+    // One pair test: when they touch both react, the goo first, else b (the one found) first.
+    void checkIntersectionDoCollision(Entity* a, Entity* b);
+
+    // The number of pairs of this layer's entities with this or finer layers' entities whose
+    // circles touch, found as the collision pass finds them but without reacting.
+    std::size_t countTouchingPairs();
+
+    // The per-layer halves of the engine's queries over the cell range of a world box; the
+    // closest ones keep a running best that only a strictly lower score replaces.
+    void getClosestEntity(Entity* self, EntityController* c, double maxGap, double x1, double x2,
+                          double y1, double y2, Entity*& best, double& bestScore);
+    void getClosestEntityWithArea(Entity* self, EntityController* c, double maxGap, double x1,
+                                  double x2, double y1, double y2, Entity*& best, double& bestScore,
+                                  double, double maxArea);
+    void getClosestTouch(Entity* self, EntityController* c, const ZGUI::Vector2d& point,
+                         double maxDist, double x1, double x2, double y1, double y2, Entity*& best,
+                         double& bestScore);
+    void getEntitiesInRadius(const ZGUI::Vector2d& point, double radius, double maxArea, double x1,
+                             double x2, double y1, double y2, std::vector<Entity*>& out);
+    // The first entity in visiting order that self touches and c affects, or none.
+    Entity* findIntersectingEntity(Entity* self, EntityController* c, double x1, double x2,
+                                   double y1, double y2);
+
+    double getCellSize() const { return cellSize; }
+    int getCols() const { return cols; }
+    int getRows() const { return rows; }
+    // The entities of one cell in placing order; the cell must lie in the grid.
+    std::vector<Entity*> getCellEntities(int col, int row) const;
+
+private:
+    // A placed entity with the position and radius it had when last looked at, so that the
+    // pair scan reads them without visiting the entity.
+    struct Placed {
+        double x, y, radius;
+        Entity* entity;
+        void refresh();
+    };
+    using Cell = std::vector<Placed>;
+    // Inclusive column and row bounds of a box, widened by one cell on each side.
+    struct CellRange {
+        int col1, col2, row1, row2;
+    };
+
+    // Truncates and clamps a cell coordinate to 0..count-1 in double, so that a NaN or huge
+    // position never reaches the int conversion.
+    static int clampCell(double cell, int count);
+    // The range of a box in grid coordinates (world minus left and top).
+    CellRange cellRange(double x1, double x2, double y1, double y2) const;
+    Cell& cellAt(int col, int row) { return cells[std::size_t(col) + std::size_t(row) * std::size_t(cols)]; }
+    const Cell& cellAt(int col, int row) const {
+        return cells[std::size_t(col) + std::size_t(row) * std::size_t(cols)];
+    }
+
+    // The collision pass's walk, shared by the reacting pass and the counting one: for every
+    // entity of this layer, visit(e, f) for each entity f of its reach whose circle may touch
+    // e's. visit returns whether it moved either entity, so that the cached circles refresh.
+    template <class Visit> void scanPairs(Visit& visit);
+    // e against the entities of this layer in the range of a box in grid coordinates, then the
+    // same box on every finer layer.
+    template <class Visit> void scanBox(Placed& e, double x1, double x2, double y1, double y2, Visit& visit);
+    // e against the entities of cell from index first on, in placing order.
+    template <class Visit> void scanCell(Placed& e, Cell& cell, std::size_t first, Visit& visit);
+    // Calls visit(f) for the placed entities in the cell range of a world box, in visiting order,
+    // until it returns true; that entity, or none.
+    template <class Visit> Entity* forEachInBox(double x1, double x2, double y1, double y2, Visit&& visit);
+
+    std::vector<Cell> cells;
+    double width, height;
+    double cellSize;
+    int cols, rows;
+    double left, top;
+    PartitionLayer* smallerLayer = nullptr;
+    Entity* greyGoo = nullptr;
+};
