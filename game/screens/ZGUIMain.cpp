@@ -17,6 +17,7 @@
 #include "Profiles.h"
 #include "SoundEffectSystem.h"
 #include "SplashAds.h"
+#include "UnitConverter.h"
 #include "Viewport.h"
 #include "ZGUIMath.h"
 
@@ -104,6 +105,7 @@ void ZGUIfinish() {
     // The screens go first: what they hold still refers to the singletons.
     deleteScreen(gameWindow);
 
+    UnitConverter::deleteInstance();
     GameCenterProfileMapper::deleteInstance();
     Profiles::deleteInstance();
     IOSGameController::deleteInstance();
