@@ -45,9 +45,13 @@ MedalTimes::MedalTimes() {
     readXML();
 }
 
+std::string MedalTimes::filePath() {
+    return ZGUI::Pathnames::instance()->getLevels() + kFileName;
+}
+
 void MedalTimes::readXML() {
     ZGUI::XmlDocument document;
-    document.loadFile(ZGUI::Pathnames::instance()->getLevels() + kFileName);
+    document.loadFile(filePath());
     ZGUI::XmlElement root = document.getRoot();
     if (!root.isValid() || root.getName() != "medaltimes") {
         return;
@@ -75,6 +79,44 @@ std::unique_ptr<MedalTimesItem> MedalTimes::readLevel(const ZGUI::XmlElement& le
         (*item).*threshold.time = secondsToCentiseconds(seconds);
     }
     return item;
+}
+
+void MedalTimes::setLevelTimes(const std::string& level, int timeLimit, int gold, int silver, int bronze) {
+    std::unique_ptr<MedalTimesItem>& item = items_[level];
+    if (!item) {
+        item = std::make_unique<MedalTimesItem>();
+    }
+    item->timeLimit = timeLimit;
+    item->goldTime = gold;
+    item->silverTime = silver;
+    item->bronzeTime = bronze;
+}
+
+void MedalTimes::getMedalTimes(const std::string& level, int& gold, int& silver, int& bronze) const {
+    if (const MedalTimesItem* item = getMedalTimesItem(level)) {
+        gold = item->goldTime;
+        silver = item->silverTime;
+        bronze = item->bronzeTime;
+    }
+}
+
+bool MedalTimes::writeXML() const {
+    ZGUI::XmlElement root("medaltimes");
+    for (const auto& [name, item] : items_) {
+        ZGUI::XmlElement level("level");
+        level.setAttribute("name", name);
+        level.setAttribute("displayname", item->displayName);
+        for (const Threshold& threshold : kThresholds) {
+            const long long centiseconds = (*item).*threshold.time;
+            // Rounds up for negative times too (C++ division truncates toward zero).
+            const long long seconds = centiseconds / 100 + (centiseconds % 100 > 0 ? 1 : 0);
+            level.setAttribute(threshold.attribute, int(seconds));
+        }
+        root.insertEndChild(level);
+    }
+    ZGUI::XmlDocument document;
+    document.setRoot(root);
+    return document.saveFile(filePath());
 }
 
 const MedalTimesItem* MedalTimes::getMedalTimesItem(const std::string& level) const {

@@ -35,6 +35,14 @@ public:
     // kGold if time <= gold, else kSilver if <= silver, else kBronze if <= bronze, else kNoMedal.
     static int getMedalType(int time, int gold, int silver, int bronze);
 
+    // Sets the four times (centiseconds) of a level, adding it when unknown.
+    void setLevelTimes(const std::string& level, int timeLimit, int gold, int silver, int bronze);
+    // Copies the three medal times of a known level; leaves the outputs alone otherwise.
+    void getMedalTimes(const std::string& level, int& gold, int& silver, int& bronze) const;
+    // Writes the table back to medaltimes.xml with explicit times in whole seconds (a part
+    // second rounds up, so a written time never earns a medal it did not). False on failure.
+    bool writeXML() const;
+
     // Whole seconds of a data or save file to centiseconds, kept inside int's range.
     static int secondsToCentiseconds(int seconds);
 
@@ -44,6 +52,7 @@ private:
     MedalTimes& operator=(const MedalTimes&) = delete;
 
     void readXML();
+    static std::string filePath();
     static std::unique_ptr<MedalTimesItem> readLevel(const ZGUI::XmlElement& level);
 
     static MedalTimes* pinstance_;

@@ -76,4 +76,39 @@ TEST_F(MedalTimesTest, AForeignOrMissingFileGivesAnEmptyTable) {
     EXPECT_EQ(load("")->getMedalTimesItem("sixty.xml"), nullptr);
 }
 
+TEST_F(MedalTimesTest, SetTimesAreWrittenBackAndReadAgain) {
+    MedalTimes* medals =
+        load(R"(<medaltimes><level name="sixty.xml" displayname="Sixty" torvantime="60" /></medaltimes>)");
+    int gold = -1, silver = -1, bronze = -1;
+    medals->getMedalTimes("unknown.xml", gold, silver, bronze);
+    EXPECT_EQ(gold, -1); // an unknown level leaves the outputs alone
+    EXPECT_EQ(bronze, -1);
+    medals->getMedalTimes("sixty.xml", gold, silver, bronze);
+    EXPECT_EQ(gold, 6800);
+    EXPECT_EQ(silver, 7400);
+    EXPECT_EQ(bronze, 8600);
+
+    medals->setLevelTimes("sixty.xml", 9000, 6000, 7000, 8000);
+    medals->setLevelTimes("new.xml", 2001, 1000, 1500, 1999); // part seconds round up when written
+    medals->getMedalTimes("new.xml", gold, silver, bronze);
+    EXPECT_EQ(gold, 1000);
+    ASSERT_TRUE(medals->writeXML());
+
+    MedalTimes::deleteInstance();
+    medals = MedalTimes::instance();
+    EXPECT_EQ(medals->getLevelDisplayName("sixty.xml"), "Sixty");
+    struct Case {
+        const char* level;
+        int limit, gold, silver, bronze;
+    } cases[] = {{"sixty.xml", 9000, 6000, 7000, 8000}, {"new.xml", 2100, 1000, 1500, 2000}};
+    for (const Case& c : cases) {
+        const MedalTimesItem* item = medals->getMedalTimesItem(c.level);
+        ASSERT_NE(item, nullptr) << c.level;
+        EXPECT_EQ(item->timeLimit, c.limit) << c.level;
+        EXPECT_EQ(item->goldTime, c.gold) << c.level;
+        EXPECT_EQ(item->silverTime, c.silver) << c.level;
+        EXPECT_EQ(item->bronzeTime, c.bronze) << c.level;
+    }
+}
+
 } // namespace
