@@ -184,6 +184,18 @@ const LevelProgressItem* LevelProgress::getLevelProgressItem(int mode, const std
     return profile ? profile->find(mode, level) : nullptr;
 }
 
+const LevelProgressItem*
+LevelProgress::getLevelProgressItemSpecificProfileIndex(int profile, int mode,
+                                                        const std::string& level) const {
+    return profile >= 0 && profile < int(profiles_.size()) ? profiles_[profile]->find(mode, level) : nullptr;
+}
+
+const LevelProgressItem*
+LevelProgress::getLevelProgressItemSpecificProfileName(const std::string& profile, int mode,
+                                                       const std::string& level) const {
+    return getLevelProgressItemSpecificProfileIndex(profileNameToIndex(profile), mode, level);
+}
+
 bool LevelProgress::anyProfileCompleted(int mode, const std::string& level) const {
     return std::any_of(profiles_.begin(), profiles_.end(), [&](const auto& profile) {
         const LevelProgressItem* item = profile->find(mode, level);

@@ -31,6 +31,8 @@ public:
 
     // Makes active the first profile named as the profile store's active player,
     // adding an empty one when there is none (and none when no player is active).
+    // Adding, not leaving none active: on a first start the store's default player
+    // has no progress profile yet, and its first won level would be lost.
     void setActiveProfile();
 
     // The active player's record of a level: completed and best time in
@@ -38,6 +40,12 @@ public:
     void getProgressVars(int mode, const std::string& level, bool& completed, int& time) const;
     // The active player's record (owned by the store); none when there is none.
     const LevelProgressItem* getLevelProgressItem(int mode, const std::string& level) const;
+    // Another player's record, by profile index or by name (the first profile of
+    // that name); none for an unknown player or level.
+    const LevelProgressItem* getLevelProgressItemSpecificProfileIndex(int profile, int mode,
+                                                                      const std::string& level) const;
+    const LevelProgressItem* getLevelProgressItemSpecificProfileName(const std::string& profile, int mode,
+                                                                     const std::string& level) const;
     // True when any player completed the level in that mode.
     bool anyProfileCompleted(int mode, const std::string& level) const;
     // Records a finished level for the active player: a level once completed

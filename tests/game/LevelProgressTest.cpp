@@ -244,4 +244,34 @@ TEST_F(LevelProgressTest, RemovingAnotherPlayerKeepsTheActiveOne) {
     EXPECT_EQ(progress->getLevelProgressItem(kCasual, "soil.xml"), nullptr);
 }
 
+TEST_F(LevelProgressTest, AFirstStartsPlayerKeepsTheFirstWonLevel) {
+    // No files at all: the profile store makes its default player active, who has no progress yet.
+    LevelProgress* progress = load("");
+    progress->setProgressVars(kCasual, "soil.xml", true, 4520);
+    ASSERT_TRUE(progress->writeXML());
+    progress = load(goo_test::readFile(progressPath()));
+    EXPECT_TRUE(record(kCasual, "soil.xml").completed);
+    EXPECT_EQ(progress->profileNameToIndex(Profiles::getDefaultName()), 0);
+}
+
+TEST_F(LevelProgressTest, AnotherPlayersRecordsAreFoundByIndexOrName) {
+    LevelProgress* progress = load(R"(<levelprogress>
+        <profile name="Ann"><timeattack><level name="soil.xml" completed="true" timecs="4520" /></timeattack></profile>
+        <profile name="Player 1" />
+    </levelprogress>)");
+    const LevelProgressItem* byIndex =
+        progress->getLevelProgressItemSpecificProfileIndex(0, kTimeAttack, "soil.xml");
+    ASSERT_NE(byIndex, nullptr);
+    EXPECT_EQ(byIndex->time, 4520);
+    EXPECT_EQ(progress->getLevelProgressItemSpecificProfileName("Ann", kTimeAttack, "soil.xml"), byIndex);
+    EXPECT_EQ(progress->getLevelProgressItem(kTimeAttack, "soil.xml"), nullptr); // not the active player's
+    EXPECT_EQ(progress->getLevelProgressItemSpecificProfileName("Player 1", kTimeAttack, "soil.xml"),
+              nullptr);
+    EXPECT_EQ(progress->getLevelProgressItemSpecificProfileName("Nobody", kTimeAttack, "soil.xml"), nullptr);
+    for (int index : {-1, 2}) {
+        EXPECT_EQ(progress->getLevelProgressItemSpecificProfileIndex(index, kTimeAttack, "soil.xml"),
+                  nullptr);
+    }
+}
+
 } // namespace
