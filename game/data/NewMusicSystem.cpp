@@ -71,7 +71,15 @@ void NewMusicSystem::stop() {
 
 void NewMusicSystem::setMusicVolume(double volume) {
     musicVolume_ = volume;
-    KMiscTools::setBackgroundMusicVolume(ZGUI::roundToInt(volume * 100));
+    setSDKSoundVolume();
+}
+
+void NewMusicSystem::setSDKSoundVolume() {
+    KMiscTools::setBackgroundMusicVolume(getSDKSoundVolume());
+}
+
+int NewMusicSystem::getSDKSoundVolume() const {
+    return ZGUI::roundToInt(musicVolume_ * 100);
 }
 
 void NewMusicSystem::setMusicVolumeFromOptions() {

@@ -24,10 +24,16 @@ public:
     int getSongJukeNum(int song) const;
     // Stops the music.
     void stop();
+    // True while a song was started and not stopped.
+    bool isPlaying() const { return currentSong_ != -1; }
 
     // Volume 0..1, handed to the platform at once.
     void setMusicVolume(double volume);
     void setMusicVolumeFromOptions();
+    // Hands the stored volume to the platform again.
+    void setSDKSoundVolume();
+    // The stored volume in hundredths, rounded.
+    int getSDKSoundVolume() const;
 
     // Once per frame with the frame time; the music needs nothing from it.
     void update(double) {}

@@ -12,6 +12,12 @@ constexpr float kQuietest = 0.05f;
 
 } // namespace
 
+SoundEffect::SoundEffect(const std::string& fileName, int count) {
+    for (int i = 0; i < count; ++i) {
+        addSample(fileName, 1.0f);
+    }
+}
+
 void SoundEffect::addSample(const std::string& fileName, float volume) {
     bool silence = false;
     auto sample = std::make_unique<SoundSample>(SoundSampleFile::resolve(fileName, silence), false, volume);
@@ -26,6 +32,12 @@ void SoundEffect::play(float volume, float pan) {
     }
     if (SoundSample* voice = chooseVoice(effective)) {
         voice->play(volume, pan, SoundEffectSystem::instance()->getGlobalEffectVolume());
+    }
+}
+
+void SoundEffect::playSpecificSample(int index, float volume, float pan) {
+    if (index >= 0 && index < int(samples_.size())) {
+        samples_[index]->play(volume, pan, SoundEffectSystem::instance()->getGlobalEffectVolume());
     }
 }
 

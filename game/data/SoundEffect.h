@@ -12,6 +12,8 @@
 class SoundEffect {
 public:
     SoundEffect() = default;
+    // An effect of `count` voices of one sample at volume factor 1.
+    SoundEffect(const std::string& fileName, int count);
     SoundEffect(const SoundEffect&) = delete;
     SoundEffect& operator=(const SoundEffect&) = delete;
 
@@ -21,6 +23,9 @@ public:
     // below 0.05, when there is no voice, or when every voice is busy and none is
     // strictly quieter than this play.
     void play(float volume, float pan);
+    // Plays voice `index` whether or not it is busy (nothing for an index
+    // outside the pool), with the volume rule of play.
+    void playSpecificSample(int index, float volume, float pan);
     // True while any voice sounds.
     bool isPlaying() const;
     void stopAllSamples();

@@ -45,6 +45,19 @@ void SoundEffectSystem::stopLoopSounds() {
     }
 }
 
+void SoundEffectSystem::stopNonLoopSounds() {
+    for (auto& entry : soundEffects_) {
+        if (entry.second) {
+            entry.second->stopAllSamples();
+        }
+    }
+}
+
+void SoundEffectSystem::stopAllSounds() {
+    stopLoopSounds();
+    stopNonLoopSounds();
+}
+
 void SoundEffectSystem::readXML() {
     ZGUI::XmlDocument document;
     document.loadFile(ZGUI::Pathnames::instance()->getSound() + kFileName);

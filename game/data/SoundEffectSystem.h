@@ -32,6 +32,10 @@ public:
     double getGlobalEffectVolume() const { return globalEffectVolume_; }
     // Frees every slot of every looping effect, telling the entities that held them.
     void stopLoopSounds();
+    // Stops every voice of every one-shot effect.
+    void stopNonLoopSounds();
+    // Both of the above.
+    void stopAllSounds();
 
 private:
     SoundEffectSystem();

@@ -54,8 +54,10 @@ TEST_F(NewMusicSystemTest, ASongAlreadyPlayingIsLeftRunning) {
     music->playSong(4); // no such song
     music->playSong(-1);
     EXPECT_EQ(song(), "a.ogg");
+    EXPECT_TRUE(music->isPlaying());
     music->stop();
     EXPECT_FALSE(sounds().isMusicPlaying());
+    EXPECT_FALSE(music->isPlaying());
     music->playSong(0);
     EXPECT_EQ(plays(), 3);
 }
@@ -100,6 +102,9 @@ TEST_F(NewMusicSystemTest, TheVolumeReachesThePlatformInHundredths) {
     music->playSong(3);
     EXPECT_FLOAT_EQ(sounds().musicVolume(), 0.5f);
     music->setMusicVolume(0.254);
+    EXPECT_EQ(sounds().musicCalls().back(), "volume 0.250");
+    EXPECT_EQ(music->getSDKSoundVolume(), 25);
+    music->setSDKSoundVolume();
     EXPECT_EQ(sounds().musicCalls().back(), "volume 0.250");
     Options::instance()->setMusicVolume(0.0);
     music->setMusicVolumeFromOptions();

@@ -216,6 +216,24 @@ TEST_F(SoundEffectTest, ThePlatformVolumeIsTheProductTruncated) {
     EXPECT_FLOAT_EQ(player().volume(idOf(effect->getSample(0))), 0.34f);
 }
 
+TEST_F(SoundEffectTest, AChosenVoicePlaysEvenWhenBusy) {
+    load("<s />");
+    SoundEffect effect("clock", 3);
+    ASSERT_EQ(effect.getNumSamples(), 3u);
+    EXPECT_EQ(effect.getSample(2)->getSound().getName(), folders.content() + "host_assets/sounds/clock.wav");
+    effect.playSpecificSample(1, 1, 0);
+    const int first = idOf(effect.getSample(1));
+    effect.playSpecificSample(1, 0.25f, 1); // no idle test: the busy voice restarts
+    EXPECT_NE(idOf(effect.getSample(1)), first);
+    EXPECT_EQ(player().state(first), eng::SoundPlayer::State::Idle);
+    EXPECT_FLOAT_EQ(player().volume(idOf(effect.getSample(1))), 0.25f);
+    EXPECT_EQ(playing(effect), 1);
+    for (int index : {-1, 3}) {
+        effect.playSpecificSample(index, 1, 0);
+    }
+    EXPECT_FALSE(effect.getSample(0)->isPlaying());
+}
+
 // Entities keeping their loop heard each frame, as the game world does.
 class LoopSoundTest : public SoundEffectTest {
 protected:
@@ -330,6 +348,31 @@ TEST(BundledSoundEffectsTest, EveryNamedEffectHasItsSamples) {
         }
     }
     SoundEffectSystem::deleteInstance();
+}
+
+TEST_F(LoopSoundTest, TheStopAllCallsStopTheirKindOfEffect) {
+    SoundEffectSystem* sounds = load(
+        R"(<s><sound name="tick"><sample filename="clock" /></sound><loopsound name="hum" filename="clock" /></s>)");
+    SoundEffect* tick = sounds->getSoundEffect("tick");
+    SoundEffectLoop* hum = sounds->getLoopSoundEffect("hum");
+    Entity a(hum, nullptr);
+    sounds->getSoundEffect("unknown"); // an empty entry is skipped by every stop
+    sounds->getLoopSoundEffect("unknown");
+    auto start = [&] {
+        tick->play(1, 0);
+        a.setLoopSoundHandle(hum->play(1, 0, -1, &a));
+    };
+    start();
+    sounds->stopNonLoopSounds();
+    EXPECT_FALSE(tick->isPlaying());
+    EXPECT_TRUE(hum->getSlot(0)->isPlaying());
+    sounds->stopAllSounds();
+    EXPECT_FALSE(hum->getSlot(0)->isPlaying());
+    EXPECT_EQ(a.getLoopSoundHandle(), -1);
+    start();
+    sounds->stopAllSounds();
+    EXPECT_FALSE(tick->isPlaying());
+    EXPECT_FALSE(hum->getSlot(0)->isPlaying());
 }
 
 } // namespace
