@@ -1,11 +1,13 @@
 #include "SoundEffectSystem.h"
 
 #include "Entity.h"
+#include "EntityDef.h"
 #include "FileSystem.h"
 #include "GameFolders.h"
 #include "HeadlessSoundPlayer.h"
 #include "Options.h"
 #include "Pathnames.h"
+#include "TestKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +112,8 @@ TEST_F(SoundEffectTest, SamplesAreWavElseOggElseSilence) {
     SoundEffectLoop* silent = SoundEffectSystem::instance()->getLoopSoundEffect("loop");
     SoundEffectLoop* real = SoundEffectSystem::instance()->getLoopSoundEffect("real");
     EXPECT_EQ(silent->getSlot(0)->getSound().getName(), folder + "silence.wav");
-    Entity owner(real, nullptr);
+    auto kind = goo_test::makeKind(R"(<entitydef name="k" loopsound="real" />)");
+    Entity owner(kind.get(), nullptr);
     EXPECT_EQ(silent->play(1, 0, -1, &owner), 0);
     EXPECT_EQ(real->play(1, 0, -1, &owner), 0);
     player().update(2.0);
@@ -144,7 +147,8 @@ TEST_F(SoundEffectTest, QuietPlaysAreSkipped) {
         R"(<s><sound name="e"><sample filename="clock" /></sound><loopsound name="l" filename="clock" /></s>)");
     SoundEffect* effect = sounds->getSoundEffect("e");
     SoundEffectLoop* loop = sounds->getLoopSoundEffect("l");
-    Entity owner(loop, nullptr);
+    auto kind = goo_test::makeKind(R"(<entitydef name="k" loopsound="l" />)");
+    Entity owner(kind.get(), nullptr);
     struct Case {
         float volume, pan;
         bool oneShot, looped;
@@ -239,8 +243,9 @@ class LoopSoundTest : public SoundEffectTest {
 protected:
     LoopSoundTest() {
         loop = load(R"(<s><loopsound name="hum" filename="clock" num="3" /></s>)")->getLoopSoundEffect("hum");
+        kind = goo_test::makeKind(R"(<entitydef name="k" loopsound="hum" />)");
         for (auto& entity : entities) {
-            entity = std::make_unique<Entity>(loop, nullptr);
+            entity = std::make_unique<Entity>(kind.get(), nullptr);
         }
     }
     void keepHeard(Entity& entity, float volume) {
@@ -248,6 +253,7 @@ protected:
     }
 
     SoundEffectLoop* loop = nullptr;
+    std::unique_ptr<EntityDef> kind;
     std::unique_ptr<Entity> entities[4];
 };
 
@@ -321,7 +327,8 @@ TEST_F(LoopSoundTest, TheFirstLoopAndTheLoopAreToldApart) {
         entity.reset();
     }
     SoundEffectLoop* hum = SoundEffectSystem::instance()->getLoopSoundEffect("hum");
-    Entity entity(hum, other);
+    auto both = goo_test::makeKind(R"(<entitydef name="k" loopsound="hum" firstloopsound="first" />)");
+    Entity entity(both.get(), nullptr);
     entity.setLoopSoundHandle(hum->play(1, 0, -1, &entity));
     entity.setFirstLoopSoundHandle(other->play(1, 0, -1, &entity));
     other->stop(0);

@@ -1,16 +1,24 @@
 #pragma once
 
+class SpriteCamera;
+
 // A linear map from a world ("sprite") rectangle onto a screen ("display") rectangle in pixels,
-// built for one world-space draw. World y grows downward, like screen y.
+// built on the stack for one world-space draw or conversion. World y grows downward, like screen y.
+// screen x = scaleX * world x - offsetX, screen y = scaleY * world y - offsetY.
 class SpriteToScreen {
 public:
     // Stores both rectangles and derives the scales and offsets.
     void set(double left, double top, double right, double bottom, int displayLeft, int displayTop,
              int displayWidth, int displayHeight);
-    // Shows the world around (centreX, centreY) at zoom world units per pixel on the display
-    // rectangle; the camera's view, without the camera.
-    void setToView(double centreX, double centreY, double zoom, int displayLeft, int displayTop,
-                   int displayWidth, int displayHeight);
+    // Shows the world round the camera (its position times the factors) at the camera's zoom on the
+    // display rectangle, and takes the camera's opacity and level-editor flag. The camera is only read.
+    void setToCamera(const SpriteCamera* camera, double factorX, double factorY, int displayLeft,
+                     int displayTop, int displayWidth, int displayHeight);
+    // setToCamera with both factors 1.
+    void setToCameraLayer(const SpriteCamera* camera, int displayLeft, int displayTop, int displayWidth,
+                          int displayHeight);
+    // The screen onto itself: every conversion is the identity.
+    void setToScreen();
     // Recomputes the widths, scales and offsets from the stored rectangles.
     void updateSpriteCoords();
 
@@ -32,7 +40,7 @@ public:
     int getDisplayRight() const { return displayLeft + displayWidth; }
     int getDisplayBottom() const { return displayTop + displayHeight; }
 
-    // Opacity of what is drawn through the map (1 unless set).
+    // Opacity of what is drawn through the map (1 unless set, or the camera's).
     void setOpacity(double value) { opacity = value; }
     double getOpacity() const { return opacity; }
     void setIsLevelEditor(bool value) { isLevelEditor = value; }

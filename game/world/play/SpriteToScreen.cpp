@@ -1,5 +1,8 @@
 #include "SpriteToScreen.h"
 
+#include "Options.h"
+#include "SpriteCamera.h"
+
 void SpriteToScreen::set(double left, double top, double right, double bottom, int displayLeft,
                          int displayTop, int displayWidth, int displayHeight) {
     spriteLeft = left;
@@ -13,12 +16,26 @@ void SpriteToScreen::set(double left, double top, double right, double bottom, i
     updateSpriteCoords();
 }
 
-void SpriteToScreen::setToView(double centreX, double centreY, double zoom, int displayLeft, int displayTop,
-                               int displayWidth, int displayHeight) {
-    const double halfWidth = zoom * displayWidth * 0.5;
-    const double halfHeight = zoom * displayHeight * 0.5;
+void SpriteToScreen::setToCamera(const SpriteCamera* camera, double factorX, double factorY, int displayLeft,
+                                 int displayTop, int displayWidth, int displayHeight) {
+    const double centreX = camera->getPos().getX() * factorX;
+    const double centreY = camera->getPos().getY() * factorY;
+    const double halfWidth = camera->getZoom() * displayWidth * 0.5;
+    const double halfHeight = camera->getZoom() * displayHeight * 0.5;
     set(centreX - halfWidth, centreY - halfHeight, centreX + halfWidth, centreY + halfHeight, displayLeft,
         displayTop, displayWidth, displayHeight);
+    opacity = camera->getOpacity();
+    isLevelEditor = camera->getIsLevelEditor();
+}
+
+void SpriteToScreen::setToCameraLayer(const SpriteCamera* camera, int displayLeft, int displayTop,
+                                      int displayWidth, int displayHeight) {
+    setToCamera(camera, 1, 1, displayLeft, displayTop, displayWidth, displayHeight);
+}
+
+void SpriteToScreen::setToScreen() {
+    const Options* options = Options::instance();
+    set(0, 0, options->getWidth(), options->getHeight(), 0, 0, options->getWidth(), options->getHeight());
 }
 
 void SpriteToScreen::updateSpriteCoords() {
