@@ -362,7 +362,8 @@ TEST_F(LoopSoundTest, TheStopAllCallsStopTheirKindOfEffect) {
         R"(<s><sound name="tick"><sample filename="clock" /></sound><loopsound name="hum" filename="clock" /></s>)");
     SoundEffect* tick = sounds->getSoundEffect("tick");
     SoundEffectLoop* hum = sounds->getLoopSoundEffect("hum");
-    Entity a(hum, nullptr);
+    auto humming = goo_test::makeKind(R"(<entitydef name="k" loopsound="hum" />)");
+    Entity a(humming.get(), nullptr);
     sounds->getSoundEffect("unknown"); // an empty entry is skipped by every stop
     sounds->getLoopSoundEffect("unknown");
     auto start = [&] {
