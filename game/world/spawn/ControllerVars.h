@@ -10,11 +10,10 @@
 class EntityController;
 class EntityDefs;
 class EntityEngine;
-class GameWindow;
-
 namespace ZGUI {
+class Window;
 class XmlElement;
-}
+} // namespace ZGUI
 
 // One controller description of an emitter, read from a "controller" element: the controller type
 // and the values every controller made from it gets. It owns its path and its filters; each
@@ -29,9 +28,9 @@ public:
     // defs) and, for a path follower, its "pair" segments, after which the path is resampled.
     // The flag is not used.
     void readXML(bool timeAttack, ZGUI::XmlElement& element, EntityDefs* defs);
-    // A new controller of this type, configured from the description; none for a type that has no
+    // A new controller of this type on the play screen, configured from the description; none for a type that has no
     // controller class here (an unknown keyword, or the goo's).
-    std::unique_ptr<EntityController> createController(GameWindow* window, EntityEngine* engine) const;
+    std::unique_ptr<EntityController> createController(ZGUI::Window* window, EntityEngine* engine) const;
 
     int type = -1;
     double updatePeriod = 0.1;
@@ -62,6 +61,6 @@ public:
 
 private:
     // The kind's own fields, then the ones every controller takes.
-    std::unique_ptr<EntityController> createOfType(GameWindow* window, EntityEngine* engine) const;
+    std::unique_ptr<EntityController> createOfType(ZGUI::Window* window, EntityEngine* engine) const;
     void configureCommon(EntityController& controller) const;
 };

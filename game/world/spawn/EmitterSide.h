@@ -2,8 +2,7 @@
 
 #include "EntityEmitter.h"
 
-// Releases its entities one radius outside an enabled edge of the level, heading inwards, and
-// never within 100 units of the goo.
+// Releases its entities one radius outside an enabled edge of the level, heading inwards.
 class EmitterSide : public EntityEmitter {
 public:
     EmitterSide(EntityEngine* engine, EntityDefs* defs, ControllerTypes* types);
@@ -20,9 +19,6 @@ public:
     void setTop(double min, double max);
     void setBottom(double min, double max);
 
-    // The gap to the goo under which a new entity is removed at once.
-    static constexpr double kGooClearance = 100;
-
 private:
     struct Edge {
         bool enabled = false;
@@ -35,7 +31,6 @@ private:
     // Heading inwards from the side, degrees (90 is up).
     static double inwardHeading(int side);
     void place(Entity& entity, int side) const;
-    bool tooCloseToGoo(Entity& entity) const;
 
     Edge edges[kSides];
 };

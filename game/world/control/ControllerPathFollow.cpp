@@ -1,0 +1,50 @@
+#include "ControllerPathFollow.h"
+
+#include "Entity.h"
+#include "Path.h"
+#include "Timer.h"
+
+#include <cmath>
+
+ControllerPathFollow::ControllerPathFollow(Path* path, ZGUI::Window* window, EntityEngine* engine)
+    : EntityController(window, engine), path(path) {
+    controllerType = kPathFollow;
+    priority = 0;
+    firstPriority = 0.55;
+}
+
+ControllerPathFollow::~ControllerPathFollow() = default;
+
+void ControllerPathFollow::setInitPathPos(double pos) {
+    initPathPos = pos;
+    pathPos = pos;
+}
+
+double ControllerPathFollow::getPriority() { return path && pathPos < 1 ? getEffectivePriority() : 0; }
+
+double ControllerPathFollow::advance(double dt) const {
+    // A path of no length is walked at once: a follower on it hands over (or, looping, stays put).
+    return path->getLength() > 0 ? speed / path->getLength() * dt : 1;
+}
+
+void ControllerPathFollow::doControl() {
+    if (entity && path) {
+        const double dt = ZGUI::Timer::staticDeltaT;
+        pathPos += advance(dt);
+        if (pathPos >= 1 && loop) {
+            pathPos -= std::floor(pathPos);
+        }
+        const ZGUI::Vector2d p = path->getPos(pathPos);
+        const ZGUI::Vector2d d = p - entity->getPos();
+        entity->setVel(entity->getFirstFrameAlive() || dt <= 0 ? ZGUI::Vector2d() : d / dt);
+        if (entity->getDirectedTravel() || entity->getMatchAngleToVel()) {
+            entity->setAngle(d.getTheta());
+        } else {
+            entity->setAngle(entity->getAngle() + entity->getAngularVel() * dt);
+        }
+        entity->setPos(p);
+        entity->setUpdatePhysicsThisFrame(false);
+        entity->setCollisionPosReactionThisFrame(false);
+    }
+    EntityController::doControl();
+}
