@@ -19,8 +19,12 @@ double pullToCover(double viewLo, double viewHi, double lo, double hi) {
     return (lo < viewLo ? lo - viewLo : 0) + (hi > viewHi ? hi - viewHi : 0);
 }
 
-// The move of a view [viewLo, viewHi] that keeps it inside [lo, hi].
+// The move of a view [viewLo, viewHi] that keeps it inside [lo, hi]; a view at least as wide is
+// centred on it (pulling at both edges would flip it about the centre frame after frame).
 double pullInside(double viewLo, double viewHi, double lo, double hi) {
+    if (viewHi - viewLo >= hi - lo) {
+        return (lo + hi) / 2 - (viewLo + viewHi) / 2;
+    }
     return (viewLo < lo ? lo - viewLo : 0) + (viewHi > hi ? hi - viewHi : 0);
 }
 
