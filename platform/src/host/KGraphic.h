@@ -32,7 +32,7 @@ class KGraphic : public KObjectListable {
 public:
     ~KGraphic() override = default;
 
-    // The colour key has no effect on this platform.
+    // The colour key has no effect on drawing; only the pixel preparation reads it.
     virtual void setColorKey(bool on, unsigned char r, unsigned char g, unsigned char b) = 0;
     virtual void setTextureColorPriority(bool on) = 0;
     // Mipmapped minification on or off; mipmaps are built when a picture is

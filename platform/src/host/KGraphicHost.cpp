@@ -6,6 +6,7 @@
 #include "KGraphicColour.h"
 #include "Log.h"
 #include "PictureStore.h"
+#include "PixelPreparer.h"
 
 #include <string>
 
@@ -238,8 +239,9 @@ bool KGraphicHost::loadPictureWithMask(const char* path, const char* maskPath, b
     return true;
 }
 
-bool KGraphicHost::makePictureFromArray(const unsigned int* pixels, long width, long height, bool, bool,
+bool KGraphicHost::makePictureFromArray(const unsigned int* pixels, long width, long height, bool, bool flag2,
                                         bool flag3, KGraphicSpliceStruct* splice) {
+    fillEdges_ = flag2;
     bool sizeOk = width > 0 && height > 0 && width <= kMaxArraySide && height <= kMaxArraySide;
     arrayPixels_.clear();
     if (pixels && sizeOk) {
@@ -252,6 +254,26 @@ bool KGraphicHost::makePictureFromArray(const unsigned int* pixels, long width, 
         return false;
     }
     return true;
+}
+
+void KGraphicHost::setColorKey(bool on, unsigned char r, unsigned char g, unsigned char b) {
+    colourKeyOn_ = on;
+    colourKey_ = uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
+
+void KGraphicHost::preparePixels(const unsigned int* pixels, long pitch, long x, long y, long width,
+                                 long height, unsigned int* destination, long destinationPitch,
+                                 long offset) const {
+    preparePixelsWithMask(pixels, pitch, nullptr, 0, x, y, width, height, destination, destinationPitch,
+                          offset);
+}
+
+void KGraphicHost::preparePixelsWithMask(const unsigned int* pixels, long pitch, const unsigned int* mask,
+                                         long maskPitch, long x, long y, long width, long height,
+                                         unsigned int* destination, long destinationPitch,
+                                         long offset) const {
+    PixelPreparer(fillEdges_, colourKeyOn_, colourKey_)
+        .copy({pixels, pitch}, {mask, maskPitch}, x, y, width, height, destination, destinationPitch, offset);
 }
 
 void KGraphicHost::pollArray() {

@@ -30,7 +30,8 @@ public:
     KGraphicHost(const KGraphicHost&) = delete;
     KGraphicHost& operator=(const KGraphicHost&) = delete;
 
-    void setColorKey(bool, unsigned char, unsigned char, unsigned char) override {}
+    // Kept for the pixel preparation only; blits ignore the key.
+    void setColorKey(bool on, unsigned char r, unsigned char g, unsigned char b) override;
     void setTextureColorPriority(bool) override {}
     void generateMipMaps(bool on) override;
 
@@ -47,6 +48,15 @@ public:
     bool makePictureFromArray(const unsigned int* pixels, long width, long height, bool flag1, bool flag2,
                               bool flag3, KGraphicSpliceStruct* splice) override;
     void pollArray() override;
+    // Copies the rectangle x, y, width, height of 32-bit pixels (pitch in pixels) to destination +
+    // offset, rows destinationPitch apart. With the second flag of the last makePictureFromArray set,
+    // transparent and colour-keyed pixels take an opaque neighbour's RGB (PixelPreparer).
+    void preparePixels(const unsigned int* pixels, long pitch, long x, long y, long width, long height,
+                       unsigned int* destination, long destinationPitch, long offset) const;
+    // The same with each pixel's alpha from the second byte of the mask's pixel.
+    void preparePixelsWithMask(const unsigned int* pixels, long pitch, const unsigned int* mask,
+                               long maskPitch, long x, long y, long width, long height,
+                               unsigned int* destination, long destinationPitch, long offset) const;
     void freePicture() override;
 
     bool makeRenderTarget(long width, long height, bool flag1, bool flag2, bool flag3) override;
@@ -293,4 +303,7 @@ private:
     std::vector<uint32_t> arrayPixels_;
     long arrayWidth_ = 0;
     long arrayHeight_ = 0;
+    bool fillEdges_ = false; // the second array flag
+    bool colourKeyOn_ = false;
+    uint32_t colourKey_ = 0;
 };
