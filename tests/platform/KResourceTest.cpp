@@ -1,6 +1,8 @@
 #include "KResource.h"
 #include "FileSystem.h"
 #include "HeadlessFrameLoop.h"
+#include "KCore.h"
+#include "KMiscTools.h"
 #include "KResourceArchiveTar.h"
 #include "TarBuilder.h"
 #include "TestPaths.h"
@@ -44,6 +46,10 @@ protected:
 TEST_F(KResourceTest, MissingArchiveIsRefused) {
     const std::string missing = folder + "/missing.tar";
     EXPECT_EQ(KResource::addArchive(missing.c_str(), 0, nullptr), K_RESOURCE_ARCHIVE_FAILED);
+    EXPECT_EQ(std::string(KCore::lastMessage()), "Resource: missing archive '" + missing + "'");
+    KCore::logMessage("-");
+    EXPECT_EQ(KResource::addArchive(missing.c_str(), 1, nullptr), K_RESOURCE_ARCHIVE_FAILED);
+    EXPECT_EQ(std::string(KCore::lastMessage()), "-"); // bit 0 keeps it quiet
     EXPECT_EQ(KResource::addArchive(folder.c_str(), 1, nullptr), K_RESOURCE_ARCHIVE_FAILED); // a folder
     EXPECT_EQ(KResource::addArchive(nullptr, 0, nullptr), K_RESOURCE_ARCHIVE_FAILED);
 }
@@ -123,6 +129,45 @@ TEST_F(KResourceTest, FileSystemIsSearchedAfterTheArchives) {
     EXPECT_EQ(at, 7);
     EXPECT_EQ(resource.read(text, 4), K_RESOURCE_OK);
     EXPECT_EQ(resource.read(text, 4), K_RESOURCE_IO_FAILED); // only "isk" is left
+}
+
+TEST_F(KResourceTest, OpensAreLoggedOnlyWhenAskedFor) {
+    goo_test::TarBuilder tar;
+    tar.file("packed.txt", "archive").end();
+    addTar(tar);
+    const std::string onDisk = folder + "/disk.txt";
+    std::ofstream(onDisk) << "disk";
+    const std::string nowhere = folder + "/nothing";
+    struct Case {
+        std::string name, line;
+    } cases[] = {{"packed.txt", "Resource: opened 'packed.txt' (archive)"},
+                 {onDisk, "Resource: opened '" + onDisk + "' (filesystem)"},
+                 {nowhere, "Resource: failed to open '" + nowhere + "'"}};
+    KResource::logOpens(true);
+    for (const Case& c : cases) {
+        KCore::logMessage("-");
+        KResource resource;
+        resource.open(c.name.c_str(), K_RESOURCE_READ);
+        EXPECT_EQ(std::string(KCore::lastMessage()), c.line);
+        KCore::logMessage("-");
+        load(c.name.c_str());
+        EXPECT_EQ(std::string(KCore::lastMessage()), c.line);
+    }
+    KResource::logOpens(false);
+    KCore::logMessage("-");
+    load("packed.txt");
+    EXPECT_EQ(std::string(KCore::lastMessage()), "-");
+}
+
+TEST_F(KResourceTest, ThePlatformToolsStartAndEndTheFileSystemSource) {
+    const std::string onDisk = folder + "/disk.txt";
+    std::ofstream(onDisk) << "disk";
+    KMiscTools::cleanup();
+    EXPECT_EQ(load(onDisk.c_str()), "<none>");
+    KMiscTools::initMiscTools();
+    EXPECT_EQ(load(onDisk.c_str()), "disk");
+    KMiscTools::cleanup();
+    EXPECT_EQ(load(onDisk.c_str()), "<none>");
 }
 
 TEST_F(KResourceTest, OpenModesAndClosedFiles) {

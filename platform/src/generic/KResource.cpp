@@ -1,5 +1,6 @@
 #include "KResource.h"
 
+#include "KCore.h"
 #include "KMiscTools.h"
 #include "KResourceArchiveDirect.h"
 #include "KResourceArchiveTar.h"
@@ -18,6 +19,8 @@ bool isSeparator(char c) {
 }
 
 } // namespace
+
+bool KResource::logOpens_ = false;
 
 std::vector<std::unique_ptr<KResourceArchive>>& KResource::archives() {
     static std::vector<std::unique_ptr<KResourceArchive>> list;
@@ -43,6 +46,9 @@ void KResource::cleanup() {
 KResourceResult KResource::addArchive(const char* path, long flags, const char* option) {
     auto archive = std::make_unique<KResourceArchiveTar>();
     if (archive->openArchive(path, flags, option) != K_RESOURCE_OK) {
+        if ((flags & 1) == 0) {
+            KCore::logMessage("Resource: missing archive '%s'", path ? path : "");
+        }
         return K_RESOURCE_ARCHIVE_FAILED;
     }
     archives().push_back(std::move(archive));
@@ -74,15 +80,29 @@ std::string KResource::fileSystemName(const char* name) {
     return full.size() > kMaxName ? std::string() : KMiscTools::cleanPath(full);
 }
 
+void KResource::logOpen(const std::string& name, int where) {
+    if (!logOpens_) {
+        return;
+    }
+    if (where < 0) {
+        KCore::logMessage("Resource: failed to open '%s'", name.c_str());
+    } else {
+        KCore::logMessage("Resource: opened '%s' (%s)", name.c_str(), where ? "archive" : "filesystem");
+    }
+}
+
 bool KResource::loadResource(const char* name, std::vector<unsigned char>& bytes) {
     const std::string inArchive = archiveName(name);
     for (const auto& archive : archives()) {
         if (archive->loadFile(inArchive.c_str(), bytes)) {
+            logOpen(inArchive, 1);
             return true;
         }
     }
     const std::string path = fileSystemName(name);
-    return direct() && !path.empty() && direct()->loadFile(path.c_str(), bytes);
+    const bool found = direct() && !path.empty() && direct()->loadFile(path.c_str(), bytes);
+    logOpen(found ? path : std::string(name ? name : ""), found ? 0 : -1);
+    return found;
 }
 
 bool KResource::stat(const char* name, KResourceStat* stat) {
@@ -115,6 +135,7 @@ KResourceResult KResource::open(const char* name, KResourceMode mode) {
     const std::string inArchive = archiveName(name);
     for (const auto& archive : archives()) {
         if ((file_ = archive->openFile(inArchive.c_str()))) {
+            logOpen(inArchive, 1);
             return K_RESOURCE_OK;
         }
     }
@@ -122,6 +143,7 @@ KResourceResult KResource::open(const char* name, KResourceMode mode) {
     if (direct() && !path.empty()) {
         file_ = direct()->openFile(path.c_str());
     }
+    logOpen(file_ ? path : std::string(name ? name : ""), file_ ? 0 : -1);
     return file_ ? K_RESOURCE_OK : K_RESOURCE_NOT_FOUND;
 }
 

@@ -19,9 +19,13 @@ public:
     static void initialize();
     // Forgets every archive and the file-system source (files still open stay readable).
     static void cleanup();
-    // Adds a tar archive; K_RESOURCE_ARCHIVE_FAILED when it cannot be opened. The flags and the
-    // option are not used by the tar reader.
+    // Adds a tar archive; K_RESOURCE_ARCHIVE_FAILED when it cannot be opened, with a line on the
+    // layer's silent log unless flags bit 0 is set. The option is not used by the tar reader.
     static KResourceResult addArchive(const char* path, long flags, const char* option);
+
+    // With logging on, every open and whole-file load writes where the file was found (or that
+    // it was not) to the layer's silent log. Off at first.
+    static void logOpens(bool on) { logOpens_ = on; }
 
     // The whole file; false (bytes empty) when it is nowhere.
     static bool loadResource(const char* name, std::vector<unsigned char>& bytes);
@@ -48,6 +52,10 @@ public:
 private:
     static std::vector<std::unique_ptr<KResourceArchive>>& archives();
     static std::unique_ptr<KResourceArchive>& direct();
+    // Where a file was found: 1 an archive, 0 the file system, -1 nowhere.
+    static void logOpen(const std::string& name, int where);
+
+    static bool logOpens_;
 
     std::unique_ptr<KResourceFile> file_;
 };

@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 #include "FrameLoop.h"
+#include "KResource.h"
 #include "KSysAndroid.h"
 #include "SoundPlayer.h"
 #include "UrlOpener.h"
@@ -30,6 +31,7 @@ float volumeFraction(int volume) {
 void KMiscTools::initMiscTools() {
     if (!initialised_) {
         milliseconds_ = 0;
+        KResource::initialize();
         initialised_ = true;
     }
 }
@@ -37,6 +39,7 @@ void KMiscTools::initMiscTools() {
 void KMiscTools::cleanup() {
     stopBackgroundMusic();
     KSysAndroid::cleanup();
+    KResource::cleanup();
     window_ = nullptr;
     initialised_ = false;
 }

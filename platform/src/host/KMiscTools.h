@@ -11,11 +11,11 @@ class KMiscTools {
 public:
     KMiscTools() = delete;
 
-    // Starts the game clock at 0. Later calls (the folder paths make one) leave
-    // the running clock alone until cleanup().
+    // Starts the game clock at 0 and the resource files' file-system source. Later
+    // calls (the folder paths make one) leave the running clock alone until cleanup().
     static void initMiscTools();
-    // Stops the background music, forgets the window and the device answers
-    // kept by KSysAndroid, and lets the next initMiscTools() start the clock
+    // Stops the background music, forgets the window, the device answers kept
+    // by KSysAndroid and the resource archives, and lets the next initMiscTools() start the clock
     // afresh.
     static void cleanup();
 
