@@ -8,6 +8,7 @@
 #include "Fonts.h"
 #include "GameWindow.h"
 #include "ImageMaps.h"
+#include "IOSGameController.h"
 #include "Input.h"
 #include "KCore.h"
 #include "KSysAndroid.h"
@@ -261,6 +262,7 @@ void Manager::update() {
 
     applyKeepAwakeRule();
     applyOrientationRule();
+    IOSGameController::instance()->updateLast();
     MultiTouchTracker::instance()->clearOld();
     gameUpdatedLastFrame = gameUpdatedThisFrame;
 }

@@ -62,6 +62,10 @@ public:
     // Stops taking events and ends the platform window.
     void exit();
     bool isExiting() const { return exiting; }
+    // The platform's player service: the start-up sets it up (nothing to do on this platform,
+    // where it is never available).
+    void setupGameCenter() {}
+    bool getGameCenterAvailable() const { return false; }
     // Whether a player of the platform's player service is signed in; the sign-in callbacks set
     // it (nothing signs in on this platform, so it stays false).
     void setGameCenterAuthenticated(bool signedIn) { gameCenterAuthenticated = signedIn; }

@@ -19,6 +19,10 @@ public:
     double getDPadXAxis() const { return 0.0; }
     double getDPadYAxis() const { return 0.0; }
 
+    // End of frame: this frame's buttons become the last frame's, against which the next frame's
+    // presses are told. No button is ever down here, so there is nothing to carry over.
+    void updateLast() {}
+
 private:
     IOSGameController() = default;
     IOSGameController(const IOSGameController&) = delete;
