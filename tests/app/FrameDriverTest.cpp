@@ -48,13 +48,16 @@ private:
     eng::FrameLoop& frameLoop_;
 };
 
-// The game started as the runner starts it, with a probe screen on top.
+// The game started as the runner starts it, with a probe screen on top as the only one shown.
 class FrameDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         KMiscTools::cleanup(); // the clock starts afresh with this game
         ASSERT_TRUE(application.launched());
         ASSERT_TRUE(ZGUI::Manager::instanceExists());
+        for (ZGUI::Window* screen : ZGUI::Manager::instance()->getRoot()->getChildren()) {
+            screen->setVisible(false);
+        }
         probe = std::make_unique<Probe>(*frameLoop, log);
         ZGUI::Manager::instance()->addWindow(probe.get());
     }

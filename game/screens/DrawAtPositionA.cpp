@@ -1,0 +1,7 @@
+#include "DrawAtPositionA.h"
+
+#include "LevelSelect.h"
+
+void DrawAtPositionA::draw() {
+    levelSelect->drawPositionA();
+}
