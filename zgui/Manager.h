@@ -74,8 +74,6 @@ public:
     // flip until the platform window quits; returns at once without one.
     void run();
     void toggleShowFramerate();
-    // Signs in to the platform's player service; there is none on this platform.
-    static void setupGameCenter() {}
     // Pauses the play screen when it is registered and visible.
     void pauseIfInGameWindow();
     // The play screen calls this in every frame it runs.

@@ -232,7 +232,7 @@ void ZGUIinit() {
     } else {
         mainMenu->setVisible(true);
     }
-    ZGUI::Manager::setupGameCenter();
+    manager->setupGameCenter();
 }
 
 void ZGUIfinish() {
