@@ -204,6 +204,8 @@ TEST(OptionsTest, LogicalWidthFollowsTheScreenShape) {
         {768, 1024, true, 1024},   // 1.333 x 768 = 1024
         {1080, 1920, false, 1138}, // 1137.8, made even
         {800, 600, false, 960},    // 854 is narrower than a phone's least
+        {0, 1920, false, 960},     // no width: no aspect to follow, and no division by it
+        {0, 0, true, 1024},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

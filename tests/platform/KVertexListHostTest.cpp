@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(KVertexListHostTest, StripIndicesKeepOneWindingAndSurviveALowerCount) {
@@ -30,6 +32,16 @@ TEST(KVertexListHostTest, StripIndicesKeepOneWindingAndSurviveALowerCount) {
     EXPECT_EQ(list.getTriangles().indexCount(), 0);
     list.setNumVertices(-4);
     EXPECT_EQ(list.getNumVertices(), 0);
+
+    // 16-bit indices reach 65536 vertices; a larger strip is refused and the list stays as it was.
+    list.setNumVertices(KVertexListHost::kMaxVertices);
+    EXPECT_EQ(list.getNumVertices(), KVertexListHost::kMaxVertices);
+    const std::vector<uint16_t>& indices = list.getTriangles().indices();
+    EXPECT_EQ(*std::max_element(indices.begin(), indices.begin() + list.getTriangles().indexCount()), 65535);
+    for (int count : {KVertexListHost::kMaxVertices + 1, 1 << 20}) {
+        list.setNumVertices(count);
+        EXPECT_EQ(list.getNumVertices(), KVertexListHost::kMaxVertices) << count;
+    }
 }
 
 TEST(KVertexListHostTest, VerticesTakePositionsPremultipliedColoursAndSources) {

@@ -1,7 +1,9 @@
 #include "TextButton.h"
 #include "BundledToolkit.h"
+#include "CellPair.h"
 #include "Font.h"
 #include "Fonts.h"
+#include "ImageMap.h"
 #include "ImageMaps.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,29 @@ TEST_F(TextButtonTest, UnknownCellsLeaveOnlyTheText) {
     std::vector<QueuedQuad> quads = goo_test::updateAndDraw(*button, toolkit.drawing(), kHeight);
     ASSERT_FALSE(quads.empty());
     EXPECT_NEAR(leftmost(quads), 65 - 4 + (250 - textWidth()) / 2, 3);
+}
+
+TEST_F(TextButtonTest, AStateOutsideTheFourLooksDrawsAsUp) {
+    for (int state : {-1, 4, 7}) {
+        SCOPED_TRACE(state);
+        button->setState(state);
+        drawOnce();
+        ASSERT_EQ(slices.size(), 13u);
+        EXPECT_EQ(slices[0].r, 255); // the up look, untinted
+        EXPECT_EQ(text[0].r, 255);
+    }
+}
+
+TEST_F(TextButtonTest, AZeroWidthMiddleCellLeavesOnlyTheCaps) {
+    ZGUI::ImageMap* map = ZGUI::ImageMaps::getPair("gbguibuttonmiddle")->getImageMap();
+    map->addCell(0, 0, 0, 96);
+    ZGUI::ImageMaps::instance()->addPair("zero width middle", map, map->getNumCells() - 1);
+    button->setUpGraphics("gbguibuttonleft", "zero width middle", "gbguibuttonright");
+    drawOnce();
+    ASSERT_EQ(slices.size(), 2u);
+    EXPECT_EQ(slices[0].left, 65);
+    EXPECT_EQ(slices[1].right, 315);
+    EXPECT_FALSE(text.empty());
 }
 
 } // namespace

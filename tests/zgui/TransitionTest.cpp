@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <vector>
 
@@ -73,12 +75,13 @@ TEST_F(TransitionTest, TimingAndSense) {
         bool visibleAfter;
     };
     const Case cases[] = {
-        {3, 0, 0.03, 2, true},      // 0 s plays for 0.05 s
-        {4, -1, 0.03, 2, false},    // so does a negative time
-        {6, 1.0, 0.25, 4, true},    // a second of quarter-second frames
-        {1, 5.0, 0.01, 1, true},    // appear: done at the first update, whatever the time
-        {2, 5.0, 0.01, 1, false},   // disappear alike
-        {10, 0.5, 0.125, 4, false}, // out codes hide the window when done
+        {3, 0, 0.03, 2, true},            // 0 s plays for 0.05 s
+        {4, -1, 0.03, 2, false},          // so does a negative time
+        {3, std::nan(""), 0.03, 2, true}, // and no time at all
+        {6, 1.0, 0.25, 4, true},          // a second of quarter-second frames
+        {1, 5.0, 0.01, 1, true},          // appear: done at the first update, whatever the time
+        {2, 5.0, 0.01, 1, false},         // disappear alike
+        {10, 0.5, 0.125, 4, false},       // out codes hide the window when done
         {9, 0.5, 0.125, 4, true},
     };
     for (const Case& c : cases) {
