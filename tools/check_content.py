@@ -297,9 +297,11 @@ def string_literals(text):
 def scan_code(content):
     """What the code names: text keys, image maps, cells, fonts, music and
     sound files, each with the file that names it."""
-    found = {"keys": {}, "maps": {}, "pairs": {}, "fonts": {}, "music": {}, "sounds": {}}
+    found = {"keys": {}, "maps": {}, "pairs": {}, "fonts": {}, "music": {}, "sounds": {}, "device": {}}
     calls = {
         "keys": r'getString\s*\(\s*"([^"]+)"',
+        # Pictures loaded by file name from a device folder (graphics/iphone/, graphics/ipad/).
+        "device": r'loadDevicePicture\s*\(\s*"([^"]+)"',
         "maps": r'ImageMaps::get\s*\(\s*"([^"]+)"',
         "pairs": r'getPair\s*\(\s*"([^"]+)"',
     }
@@ -464,6 +466,11 @@ def check_code_names(content, report, code, maps, pairs):
     for name, source in sorted(code["pairs"].items()):
         if name not in pairs:
             report.add("%s names the picture cell \"%s\", which is not in graphics/imagemaps.xml" % (source, name))
+    devices = [os.path.join(content.graphics, device) for device in ("iphone", "ipad")]
+    for name, source in sorted(code["device"].items()):
+        if not any(find_picture(folder, name) for folder in devices):
+            report.add("%s names the device picture \"%s\", which is in neither graphics/iphone/ nor graphics/ipad/"
+                       % (source, name))
     for kind, folder in (("fonts", content.fonts), ("music", content.music), ("sounds", content.sounds)):
         for name, source in sorted(code[kind].items()):
             if not os.path.isfile(os.path.join(folder, name)):

@@ -44,15 +44,15 @@ VirtualJoystick::VirtualJoystick() {
     bottomEdgeDist = getStandardEdgeDistBottom();
     double scale = 1;
     if (Options::isIPad()) {
-        outlineImage = loadPicture("joystickoutlineipad");
-        nubImage = loadPicture("joystickcenteripad");
+        outlineImage = loadDevicePicture("joystickoutlineipad");
+        nubImage = loadDevicePicture("joystickcenteripad");
     } else if (ZGUI::Manager::is0_5DeviceByWindowSize) {
-        outlineImage = loadPicture("joystickoutline_480");
-        nubImage = loadPicture("joystickcenter_480");
+        outlineImage = loadDevicePicture("joystickoutline_480");
+        nubImage = loadDevicePicture("joystickcenter_480");
         scale = 2;
     } else {
-        outlineImage = loadPicture("joystickoutline");
-        nubImage = loadPicture("joystickcenter");
+        outlineImage = loadDevicePicture("joystickoutline");
+        nubImage = loadDevicePicture("joystickcenter");
     }
     // A missing picture reports size -1: treat it as no size.
     outlineWidth = scale * std::max(0, outlineImage->getWidth());
@@ -64,7 +64,7 @@ VirtualJoystick::VirtualJoystick() {
 
 VirtualJoystick::~VirtualJoystick() = default;
 
-std::unique_ptr<ZGUI::ImageMap> VirtualJoystick::loadPicture(const char* name) {
+std::unique_ptr<ZGUI::ImageMap> VirtualJoystick::loadDevicePicture(const char* name) {
     auto picture = std::make_unique<ZGUI::ImageMap>(ZGUI::Pathnames::instance()->getSpecificDevice(), name);
     picture->setAlwaysNeeded(true);
     picture->setUseMipMaps(false);

@@ -61,7 +61,7 @@ private:
     // How far the nub centre may move from the outline centre along one axis's size pair.
     static double travel(double outlineSize, double nubSize);
     // The picture of that name in the device folder, loaded with one full-picture cell.
-    static std::unique_ptr<ZGUI::ImageMap> loadPicture(const char* name);
+    static std::unique_ptr<ZGUI::ImageMap> loadDevicePicture(const char* name);
     static void drawCentred(ZGUI::ImageMap* picture, double cx, double cy, double w, double h);
 
     double outlineCenterX = 0;
