@@ -1,5 +1,6 @@
 #include "Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -7,6 +8,20 @@
 namespace eng {
 
 namespace {
+
+// Lines come from the frame thread and the HTTP worker.
+std::atomic<int> threshold{int(LogPriority::Verbose)};
+
+struct NamedPriority {
+    const char* name;
+    LogPriority priority;
+};
+
+const NamedPriority kPriorityNames[] = {{"verbose", LogPriority::Verbose},
+                                        {"debug", LogPriority::Debug},
+                                        {"info", LogPriority::Info},
+                                        {"warn", LogPriority::Warn},
+                                        {"error", LogPriority::Error}};
 
 char priorityLetter(LogPriority priority) {
     switch (priority) {
@@ -26,7 +41,28 @@ char priorityLetter(LogPriority priority) {
 
 } // namespace
 
+void setLogThreshold(LogPriority lowest) {
+    threshold = int(lowest);
+}
+
+LogPriority logThreshold() {
+    return LogPriority(threshold.load());
+}
+
+bool logPriorityFromName(const std::string& name, LogPriority& priority) {
+    for (const NamedPriority& named : kPriorityNames) {
+        if (name == named.name) {
+            priority = named.priority;
+            return true;
+        }
+    }
+    return false;
+}
+
 void logLine(LogPriority priority, const std::string& tag, const std::string& text) {
+    if (int(priority) < threshold) {
+        return;
+    }
     // One fputs of a prepared line, so lines of two threads do not interleave.
     std::string line;
     line.reserve(tag.size() + text.size() + 4);
@@ -40,6 +76,9 @@ void logLine(LogPriority priority, const std::string& tag, const std::string& te
 }
 
 void logFormat(LogPriority priority, const std::string& tag, const char* format, ...) {
+    if (int(priority) < threshold) {
+        return;
+    }
     va_list args;
     va_start(args, format);
     va_list copy;

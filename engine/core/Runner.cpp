@@ -122,6 +122,7 @@ void runFrames(const RunnerOptions& options, FrameLoop& frameLoop, Application& 
 } // namespace
 
 int runApplication(const RunnerOptions& options) {
+    setLogThreshold(options.logLevel);
     stopRequested = 0;
     installStopHandlers();
 

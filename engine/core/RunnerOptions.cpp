@@ -42,8 +42,8 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
             options.headless = true;
             continue;
         }
-        static const char* const valued[] = {"--data", "--prefs", "--frames", "--screenshot",
-                                             "--size", "--ppi",   "--input",  "--seed"};
+        static const char* const valued[] = {"--data", "--prefs", "--frames", "--screenshot", "--size",
+                                             "--ppi",  "--input", "--seed",   "--log"};
         bool known = false;
         for (const char* name : valued) {
             known = known || flag == name;
@@ -51,7 +51,7 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
         if (!known) {
             error = "unknown argument '" + flag +
                     "' (flags: --data --prefs --headless --frames --screenshot "
-                    "--size --ppi --input --seed)";
+                    "--size --ppi --input --seed --log)";
             return false;
         }
         if (i + 1 >= argc) {
@@ -108,6 +108,11 @@ bool RunnerOptions::parse(int argc, char** argv, RunnerOptions& out, std::string
             }
             options.seed = number;
             options.seedGiven = true;
+        } else if (flag == "--log") {
+            if (!logPriorityFromName(text, options.logLevel)) {
+                error = "--log needs verbose, debug, info, warn or error, got '" + text + "'";
+                return false;
+            }
         }
     }
     out = std::move(options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Log.h"
+
 #include <string>
 
 namespace eng {
@@ -18,6 +20,7 @@ struct RunnerOptions {
     std::string inputScript;
     bool seedGiven = false;
     long seed = 0;
+    LogPriority logLevel = LogPriority::Warn; // a plain run shows warnings and errors only
 
     // Parses argv; false with `error` set on a bad flag.
     static bool parse(int argc, char** argv, RunnerOptions& out, std::string& error);

@@ -24,13 +24,14 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
     EXPECT_FALSE(options.headless);
     EXPECT_EQ(options.frames, -1);
     EXPECT_FALSE(options.seedGiven);
+    EXPECT_EQ(options.logLevel, eng::LogPriority::Warn);
 
     const std::string data = goo_test::testDataDir();
     const std::string script = data + "/CMakeLists.txt"; // any readable file will do as a path
-    ASSERT_TRUE(
-        parse({"--data", data, "--prefs", "/tmp/goo-prefs", "--headless", "--frames", "60", "--screenshot",
-               "/tmp/f.png", "--size", "800x600", "--ppi", "326.5", "--input", script, "--seed", "42"},
-              options, error))
+    ASSERT_TRUE(parse({"--data", data, "--prefs", "/tmp/goo-prefs", "--headless", "--frames", "60",
+                       "--screenshot", "/tmp/f.png", "--size", "800x600", "--ppi", "326.5", "--input", script,
+                       "--seed", "42", "--log", "debug"},
+                      options, error))
         << error;
     EXPECT_EQ(options.dataDir, data);
     EXPECT_EQ(options.prefsDir, "/tmp/goo-prefs");
@@ -44,11 +45,14 @@ TEST(RunnerOptionsTest, DefaultsAndEveryFlag) {
     EXPECT_EQ(options.inputScript, script);
     EXPECT_TRUE(options.seedGiven);
     EXPECT_EQ(options.seed, 42);
+    EXPECT_EQ(options.logLevel, eng::LogPriority::Debug);
 }
 
 TEST(RunnerOptionsTest, BadFlagsAreRefusedWithAReason) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--fullscreen"}, "unknown argument"},
+        {{"--log", "loud"}, "--log"},
+        {{"--log", "Debug"}, "--log"},
         {{"level1"}, "unknown argument"},
         {{"--frames"}, "needs a value"},
         {{"--frames", "ten"}, "--frames"},

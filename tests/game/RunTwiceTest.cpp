@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "GameFolders.h"
 #include "TempDir.h"
 #include "XmlDocument.h"
 
@@ -29,6 +30,20 @@ TEST(RunTwiceTest, EachStartIsCountedInTheOptionsFile) {
     EXPECT_EQ(savedRunCount(prefs), "1");
     ASSERT_EQ(runGoo(prefs), 0);
     EXPECT_EQ(savedRunCount(prefs), "2");
+}
+
+TEST(RunTwiceTest, APlainRunIsQuietAndTheLogFlagShowsTheRest) {
+    const goo_test::TempDir folder("goolog");
+    const std::string errors = folder.path() + "/stderr.txt";
+    const std::vector<std::string> run = {GOO_RUNNER, "--headless", "--frames",
+                                          "60",       "--prefs",    folder.path()};
+    ASSERT_EQ(goo_test::runChild(run, 60, errors), 0);
+    EXPECT_EQ(goo_test::readFile(errors), "");
+
+    std::vector<std::string> loud = run;
+    loud.insert(loud.end(), {"--log", "debug"});
+    ASSERT_EQ(goo_test::runChild(loud, 60, errors), 0);
+    EXPECT_NE(goo_test::readFile(errors).find("D/"), std::string::npos);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -10,7 +11,7 @@ extern char** environ;
 
 namespace goo_test {
 
-int runChild(const std::vector<std::string>& args, int timeoutSeconds) {
+int runChild(const std::vector<std::string>& args, int timeoutSeconds, const std::string& errorPath) {
     if (args.empty()) {
         return -1;
     }
@@ -20,8 +21,15 @@ int runChild(const std::vector<std::string>& args, int timeoutSeconds) {
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errorPath.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 2, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         return -1;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
