@@ -102,7 +102,7 @@ GOO_EATS = ("default", "smaller", "eat")
 
 KINDS = [
     Kind("greygoo", "Grey goo", None, c("a0a0a8"), ("groweat",), coverage=0.785,
-         extra={"damagesound": "goohurt"},
+         extra={"damagesound": "goohurt", "imagemap": "goobody"},  # the classic look's body
          reactions=[GOO_EATS, ("pebble", "all", "bounce"), ("house", "all", "slide")]),
     # soil
     Kind("sandgrain", "Sand grain", "crunch", c("e2c48a"), coverage=0.7),
