@@ -62,17 +62,20 @@ public:
     int getCols() const { return cols; }
     int getRows() const { return rows; }
     // The entities of one cell in placing order; the cell must lie in the grid.
-    std::vector<Entity*> getCellEntities(int col, int row) const;
+    std::vector<Entity*> getCellEntities(int col, int row);
 
 private:
-    // A placed entity with the position and radius it had when last looked at, so that the
-    // pair scan reads them without visiting the entity.
+    // A placed entity with the position and radius it had when last looked at and its kind's
+    // goo-only flag, so that the pair scan reads them without visiting the entity; and the
+    // reach of its cell, which it widens when a reaction moves it.
     struct Placed {
         double x, y, radius;
         Entity* entity;
+        double* cellReach;
+        bool gooReactionOnly;
+        // Takes the entity's position and radius again.
         void refresh();
     };
-    using Cell = std::vector<Placed>;
     // Inclusive column and row bounds of a box, widened by one cell on each side.
     struct CellRange {
         int col1, col2, row1, row2;
@@ -83,25 +86,40 @@ private:
     static int clampCell(double cell, int count);
     // The range of a box in grid coordinates (world minus left and top).
     CellRange cellRange(double x1, double x2, double y1, double y2) const;
-    Cell& cellAt(int col, int row) { return cells[std::size_t(col) + std::size_t(row) * std::size_t(cols)]; }
-    const Cell& cellAt(int col, int row) const {
-        return cells[std::size_t(col) + std::size_t(row) * std::size_t(cols)];
-    }
+    int cellIndex(int col, int row) const { return col + row * cols; }
+    // Lays the placed entities out cell by cell (placing order within a cell) when the
+    // placing changed since the last layout.
+    void layOut();
+    // Whether an entity of the cell may touch e: false when it is empty or its square, widened
+    // by its reach (the largest radius in it) and e's radius, misses e's centre. Border cells
+    // reach out without end, as they hold the entities beyond the edge.
+    bool cellInReach(const Placed& e, int col, int row) const;
 
     // The collision pass's walk, shared by the reacting pass and the counting one: for every
     // entity of this layer, visit(e, f) for each entity f of its reach whose circle may touch
-    // e's. visit returns whether it moved either entity, so that the cached circles refresh.
+    // e's. A visit that moves entities refreshes their circles.
     template <class Visit> void scanPairs(Visit& visit);
     // e against the entities of this layer in the range of a box in grid coordinates, then the
     // same box on every finer layer.
     template <class Visit> void scanBox(Placed& e, double x1, double x2, double y1, double y2, Visit& visit);
-    // e against the entities of cell from index first on, in placing order.
-    template <class Visit> void scanCell(Placed& e, Cell& cell, std::size_t first, Visit& visit);
+    // e against the entities of one cell (by index), in placing order.
+    template <class Visit> void scanCell(Placed& e, int cell, Visit& visit);
     // Calls visit(f) for the placed entities in the cell range of a world box, in visiting order,
     // until it returns true; that entity, or none.
     template <class Visit> Entity* forEachInBox(double x1, double x2, double y1, double y2, Visit&& visit);
 
-    std::vector<Cell> cells;
+    // Cells are runs of one array, so that a cell and its right-hand neighbour are adjacent in
+    // memory; every array keeps its capacity, so a warm frame allocates nothing.
+    std::vector<Placed> placed;    // placing order
+    std::vector<int> placedCell;   // cell of each placed entity
+    std::vector<Placed> byCell;    // the same, cell after cell
+    std::vector<int> cellStart;    // run of cell i: byCell[cellStart[i]] up to byCell[cellStart[i + 1]]
+    std::vector<int> cellCursor;
+    // Per cell, the largest radius in it; unbounded once a reaction moved one of its entities.
+    std::vector<double> cellReach;
+    bool laidOut = true;
+    // A pass may have moved entities since the layout: a new layout takes their circles again.
+    bool passSinceLayout = false;
     double width, height;
     double cellSize;
     int cols, rows;
