@@ -11,6 +11,9 @@ GOO_PACKAGES=(
   xdg-utils
 )
 GOO_TEST_PACKAGES=(xvfb xauth libgl1-mesa-dri clang-14 libclang-rt-14-dev)
+# Only the benchmarks need these (the collision benchmark's peer broad phase); neither ./run nor
+# ./test installs them: goo_install_packages "${GOO_BENCH_PACKAGES[@]}" before a GOO_BENCH build.
+GOO_BENCH_PACKAGES=(libbox2d-dev)
 
 goo_install_packages() {
   local missing=()
