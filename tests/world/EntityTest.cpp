@@ -4,6 +4,7 @@
 #include "EntityDef.h"
 #include "GameFolders.h"
 #include "GameWindow.h"
+#include "Manager.h"
 #include "SpriteToScreen.h"
 #include "TestKinds.h"
 #include "Timer.h"
@@ -315,6 +316,27 @@ TEST_F(EntityTest, ThePullTowardsAPointIsStrongerNearItAndNoneOnIt) {
     e->setPos(ZGUI::Vector2d(10, 0));
     e->forceTowardsPoint(ZGUI::Vector2d(0, 0));
     EXPECT_DOUBLE_EQ(e->getPos().getX(), 10 - 400 / 60.0); // capped at 400 per second
+}
+
+TEST_F(EntityTest, TheCameraFrameCentresOnTheEntityInsideTheLevel) {
+    const double w = ZGUI::Manager::instance()->getWidth();
+    const double h = ZGUI::Manager::instance()->getHeight();
+    ASSERT_LT(w, 1000);
+    ASSERT_LT(h, 1000);
+    auto e = make();
+    e->setPos(ZGUI::Vector2d(10, 20));
+    e->centerCameraOnMe();
+    EXPECT_DOUBLE_EQ(window.getSpriteLeft(), 10 - w / 2);
+    EXPECT_DOUBLE_EQ(window.getSpriteBottom(), 20 + h / 2);
+    e->setPos(ZGUI::Vector2d(490, -490)); // near the top-right corner
+    e->centerCameraOnMe();
+    EXPECT_DOUBLE_EQ(window.getSpriteRight(), 500);
+    EXPECT_DOUBLE_EQ(window.getSpriteLeft(), 500 - w);
+    EXPECT_DOUBLE_EQ(window.getSpriteTop(), -500);
+    window.setLevelWidth(100); // narrower than the screen
+    e->centerCameraOnMe();
+    EXPECT_DOUBLE_EQ(window.getSpriteLeft(), -w / 2);
+    EXPECT_DOUBLE_EQ(window.getSpriteRight(), w / 2);
 }
 
 } // namespace
