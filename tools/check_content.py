@@ -10,7 +10,10 @@ Run by ctest (the content_check test) or by hand:
   tools/check_content.py [--root SOURCE_TREE]
 Only the standard library is used. When python3-pil is importable, the
 pictures are also compared with what tools/make_pictures.py draws now, so an
-output edited by hand or a drawing changed without a re-run is caught.
+output edited by hand or a drawing changed without a re-run is caught. When
+sox is on the path, the sounds and music are made afresh by
+tools/make_sounds.py and compared the same way: samples byte for byte, songs
+by their decoded samples (the Ogg encoder's bytes depend on its version).
 """
 
 import argparse
@@ -18,7 +21,9 @@ import glob
 import importlib.util
 import os
 import re
+import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
@@ -483,11 +488,7 @@ def check_pictures_current(content, report):
     if importlib.util.find_spec("PIL") is None:
         return
     from PIL import Image
-    sys.dont_write_bytecode = True  # leave no compiled files in the source tree
-    spec = importlib.util.spec_from_file_location(
-        "make_pictures", os.path.join(content.root, "tools", "make_pictures.py"))
-    generator = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(generator)
+    generator = load_tool(content, "make_pictures")
     with tempfile.TemporaryDirectory() as fresh:
         generator.make_all(fresh)
         for path in sorted(glob.glob(os.path.join(fresh, "**", "*"), recursive=True)):
@@ -505,6 +506,60 @@ def check_pictures_current(content, report):
                 with open(path, "rb") as x, open(committed, "rb") as y:
                     if x.read() != y.read():
                         report.add("%s differs from what tools/make_pictures.py writes: run it and commit" % shown)
+
+
+def load_tool(content, name):
+    """The module tools/<name>.py of the checked tree."""
+    sys.dont_write_bytecode = True  # leave no compiled files in the source tree
+    spec = importlib.util.spec_from_file_location(name, os.path.join(content.root, "tools", name + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def decoded_samples(path):
+    """The 16-bit samples sox decodes from a sound file, as bytes."""
+    return subprocess.run(["sox", "-V1", path, "-t", "raw", "-e", "signed", "-b", "16", "-"],
+                          check=True, stdout=subprocess.PIPE).stdout
+
+
+def songs_match(made, committed):
+    """Equal decoded samples; another encoder version may differ by its coding noise only."""
+    a, b = decoded_samples(made), decoded_samples(committed)
+    if a == b:
+        return True
+    if abs(len(a) - len(b)) > 2 * 4096:
+        return False
+    x = struct.unpack("<%dh" % (len(a) // 2), a[: len(a) // 2 * 2])
+    y = struct.unpack("<%dh" % (len(b) // 2), b[: len(b) // 2 * 2])
+    count = min(len(x), len(y))
+    noise = sum((x[i] - y[i]) ** 2 for i in range(count))
+    signal = sum(v * v for v in x[:count]) or 1
+    return noise <= signal * 0.01  # the coding noise stays 20 dB under the music
+
+
+def check_sounds_current(content, report):
+    """Compares the committed sounds and music with a fresh run of their generator."""
+    if shutil.which("sox") is None:
+        return
+    generator = load_tool(content, "make_sounds")
+    with tempfile.TemporaryDirectory() as fresh:
+        made = {"sounds": os.path.join(fresh, "sounds"), "music": os.path.join(fresh, "music")}
+        generator.make_all(made["sounds"], made["music"])
+        for kind, folder in (("sounds", content.sounds), ("music", content.music)):
+            for path in sorted(glob.glob(os.path.join(made[kind], "*"))):
+                committed = os.path.join(folder, os.path.basename(path))
+                shown = content.rel(committed)
+                if not os.path.isfile(committed):
+                    report.missing("sound " + shown, "(made by tools/make_sounds.py: run it and commit)")
+                    continue
+                if path.endswith(".ogg"):
+                    same = songs_match(path, committed)
+                else:
+                    with open(path, "rb") as x, open(committed, "rb") as y:
+                        same = x.read() == y.read()
+                if not same:
+                    report.add("%s differs from what tools/make_sounds.py makes: run it and commit" % shown)
 
 
 def main():
@@ -534,6 +589,7 @@ def main():
     check_entity_defs(content, report, maps, animations, effects, loops, need_key)
     check_code_names(content, report, code, maps, pairs)
     check_pictures_current(content, report)
+    check_sounds_current(content, report)
 
     for problem in report.problems:
         print("content check: " + problem)
