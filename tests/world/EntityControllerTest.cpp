@@ -8,6 +8,8 @@
 #include "EntityDef.h"
 #include "EntityDefs.h"
 #include "GameFolders.h"
+#include "ImageMap.h"
+#include "ImageMaps.h"
 #include "Sprite.h"
 #include "TestKinds.h"
 #include "Timer.h"
@@ -249,6 +251,27 @@ TEST_F(EntityControllerTest, AnAttackPlaysToItsEnd) {
         e.update();
     }
     EXPECT_EQ(e.getAnimationDef(), ZGUI::AnimationDefs::get("idle"));
+}
+
+TEST_F(EntityControllerTest, AKindAsksForItsPicturesAtTheSizeItIsDrawn) {
+    folders.writeContent("host_assets/graphics/imagemaps.xml",
+                         R"(<imagemaps><imagemap name="m" filename="m" width="64" height="16">)"
+                         R"(<cellgrid width="16" height="16"/></imagemap>)"
+                         R"(<imagemap name="wide" filename="wide" width="200" height="50">)"
+                         R"(<cell x1="0" y1="0" x2="50" y2="50"/><cell x1="50" y1="0" x2="200" y2="50"/></imagemap>)"
+                         R"(</imagemaps>)");
+    auto kind = goo_test::makeKind(R"(<entitydef name="k" imagemap="wide" imagemapcell="1" animationdef="slow" />)");
+    kind->setNeededImages(30);
+    EXPECT_EQ(ZGUI::ImageMaps::get("wide")->getNeeded(), 40); // 30 / 150 x 200
+    EXPECT_EQ(ZGUI::ImageMaps::get("m")->getNeeded(), 120);   // 30 / 16 x 64
+
+    Entity e(kind.get(), nullptr); // the picture wins over the animation
+    ZGUI::ImageMap* map = nullptr;
+    int cell = -1;
+    bool flipX, flipY;
+    e.getSprite()->getImageMapAndCell(map, cell, flipX, flipY);
+    EXPECT_EQ(map, ZGUI::ImageMaps::get("wide"));
+    EXPECT_EQ(cell, 1);
 }
 
 TEST_F(EntityControllerTest, AKindWithoutPicturesPlaysNoAnimation) {
