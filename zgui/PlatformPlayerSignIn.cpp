@@ -1,16 +1,37 @@
 #include "PlatformPlayerSignIn.h"
 
+#include "EnduranceMenu.h"
 #include "GameCenterProfileMapper.h"
+#include "GameWindow.h"
 #include "LevelProgress.h"
+#include "LevelSelect.h"
 #include "Log.h"
 #include "Manager.h"
 #include "Profiles.h"
+#include "TotalEntitiesEaten.h"
 
 void setActiveAndSave() {
     LevelProgress* progress = LevelProgress::instance();
     progress->setActiveProfile();
+    ZGUI::Manager* manager = ZGUI::Manager::instance();
+    GameWindow* game = manager->getGameWindow();
+    TotalEntitiesEaten* totals = game ? game->getTotalEntitiesEaten() : nullptr;
+    if (totals) {
+        totals->setActiveProfile();
+    }
     progress->writeXML();
+    if (totals) {
+        totals->writeXML();
+    }
     Profiles::instance()->writeXML();
+    // The screens that show the active player's progress recount it.
+    if (auto* map = dynamic_cast<LevelSelect*>(manager->getChild("levelselect"))) {
+        map->calculateLevelButtonStates();
+        map->calculateBonusLevelButtonStates();
+    }
+    if (auto* endurance = dynamic_cast<EnduranceMenu*>(manager->getChild("endurancemenu"))) {
+        endurance->calculateLevelButtonStates();
+    }
 }
 
 void localPlayerAuthenticatedCallback(const std::string& playerID) {

@@ -1,17 +1,23 @@
 #include "EntityGallery.h"
 
+#include "EatenNumProfile.h"
+#include "Font.h"
+#include "ImageMap.h"
 #include "Label.h"
 #include "Options.h"
 #include "ScreenKit.h"
 #include "Shapes.h"
 #include "StringTable.h"
 #include "TextButton.h"
+#include "TotalEntitiesEaten.h"
+#include "ZGUIFormat.h"
 
 #include <algorithm>
 
 namespace {
 
 using ZGUI::Window;
+constexpr int kGridTop = 90, kGridBottomMargin = 150;
 
 } // namespace
 
@@ -43,8 +49,21 @@ EntityGallery::EntityGallery(TotalEntitiesEaten* eatenTotals) : totals(eatenTota
 
 EntityGallery::~EntityGallery() = default;
 
+std::vector<EntityGallery::Shown> EntityGallery::eatenKinds() const {
+    std::vector<Shown> kinds;
+    if (!totals) {
+        return kinds;
+    }
+    for (const auto& [name, item] : totals->getEatenNumProfile()->items) {
+        if (item.count > 0) {
+            kinds.push_back({name, &item});
+        }
+    }
+    return kinds;
+}
+
 int EntityGallery::kindCount() const {
-    return 0;
+    return int(eatenKinds().size());
 }
 
 int EntityGallery::getPageCount() const {
@@ -78,7 +97,30 @@ void EntityGallery::buttonReleased(ZGUI::Button* button) {
     }
 }
 
-void EntityGallery::drawKind(int, int, int, int) {}
+void EntityGallery::drawKind(const Shown& kind, int left, int top, int width, int height) {
+    const float alpha = float(getOpacity());
+    ZGUI::Shapes::instance()->drawFillRect(left + 4, top + 4, left + width - 4, top + height - 4, 1, 1, 1,
+                                           0.08 * alpha);
+    ZGUI::ImageMap* map = kind.item->imageMap;
+    ZGUI::Font* font = getFont();
+    const int textHeight = font ? font->getHeightPix() : 0;
+    if (map) {
+        map->setCell(kind.item->cell);
+        const int w = map->getCellWidth(), h = map->getCellHeight();
+        if (w > 0 && h > 0) {
+            const float room = float(std::min(width, height - textHeight) - 16);
+            const float scale = room / float(std::max(w, h));
+            const float x = left + (width - w * scale) / 2,
+                        y = top + 8 + (height - textHeight - 16 - h * scale) / 2;
+            map->stretchAlphaRect(x, y, x + w * scale, y + h * scale, 0, alpha, false, false);
+        }
+    }
+    if (font) {
+        font->setColour(1, 1, 1, alpha);
+        font->drawStringCentered(kind.name + ": " + ZGUI::intToCommaString(kind.item->count), left,
+                                 left + width, top + height - textHeight - 4);
+    }
+}
 
 void EntityGallery::draw() {
     if (!isVisible()) {
@@ -86,5 +128,14 @@ void EntityGallery::draw() {
     }
     ZGUI::Shapes::instance()->drawFillRect(getLeft(), getTop(), getRight(), getBottom(), 0.1, 0.14, 0.24,
                                            getOpacity());
+    const std::vector<Shown> kinds = eatenKinds();
+    const int perPage = kColumns * kRows;
+    const int cellWidth = (getPixWidth() - 40) / kColumns;
+    const int cellHeight = (getPixHeight() - kGridTop - kGridBottomMargin) / kRows;
+    for (int i = page * perPage; i < std::min(int(kinds.size()), (page + 1) * perPage); ++i) {
+        const int slot = i - page * perPage;
+        drawKind(kinds[size_t(i)], getLeft() + 20 + (slot % kColumns) * cellWidth,
+                 getTop() + kGridTop + (slot / kColumns) * cellHeight, cellWidth, cellHeight);
+    }
     Window::draw();
 }

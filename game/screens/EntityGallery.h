@@ -4,8 +4,11 @@
 #include "Window.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class TotalEntitiesEaten;
+struct EatenNumItem;
 namespace ZGUI {
 class Label;
 class TextButton;
@@ -36,8 +39,15 @@ public:
     ZGUI::TextButton* getBackButton() const { return backButton.get(); }
 
 private:
+    // A kind the player has eaten, with its lifetime count (owned by the totals).
+    struct Shown {
+        std::string name;
+        const EatenNumItem* item;
+    };
+    // The gallery copy's kinds eaten at least once, by name.
+    std::vector<Shown> eatenKinds() const;
     int kindCount() const;
-    void drawKind(int index, int x, int y, int cell);
+    void drawKind(const Shown& kind, int left, int top, int width, int height);
 
     TotalEntitiesEaten* totals;
     std::unique_ptr<ZGUI::Label> title, pageLabel;

@@ -197,6 +197,8 @@ void LevelSelect::addLevelButton(const std::string& file, int x, int y) {
     button->setListener(this);
     button->setName(file);
     content->addWindow(button.get());
+    // Placed now, not at the first update: the map scrolls to its buttons before it is shown.
+    button->calcAlignCoord();
     auto& list = file == kGuestLevel ? bonusLevelButtons : levelButtons;
     list.emplace_back(file, std::move(button));
 }

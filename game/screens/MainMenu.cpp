@@ -6,6 +6,7 @@
 #include "EnduranceMenu.h"
 #include "EnterNameWindow.h"
 #include "FancyWindow.h"
+#include "GameWindow.h"
 #include "GraphicButton.h"
 #include "ImageMaps.h"
 #include "Input.h"
@@ -21,6 +22,7 @@
 #include "SplashAds.h"
 #include "StringTable.h"
 #include "TextButton.h"
+#include "TotalEntitiesEaten.h"
 #include "Transition.h"
 
 const char* const MainMenu::kVersionText = "Version: 1, 8, 7, 0 ";
@@ -199,6 +201,10 @@ void MainMenu::buttonReleased(ZGUI::Button* button) {
         if (!hasPlayer) {
             openEnterName(3, "");
         } else {
+            GameWindow* game = ZGUI::Manager::instance()->getGameWindow();
+            if (game && game->getTotalEntitiesEaten()) {
+                game->getTotalEntitiesEaten()->copyActiveToGallery();
+            }
             swapTo(findScreen("entitygallery"), 0);
         }
     } else if (button == optionsButton.get()) {

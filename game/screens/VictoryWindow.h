@@ -9,6 +9,7 @@
 
 class EatenEntities;
 class EntityDef;
+struct EntityNum;
 class SoundEffect;
 namespace ZGUI {
 class Graphic;
@@ -60,6 +61,9 @@ public:
 
 private:
     void setMedal(int medal);
+    int kindCount() const;
+    // One kind's cell of the grid: picture with its shadow, then the number outlined in black.
+    void drawKind(const EntityNum& kind, int centreX, int centreY, int cellSize, double fade, int shown);
     void countStep(double dt);
     void continueToNext();
 

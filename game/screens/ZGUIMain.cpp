@@ -36,6 +36,7 @@
 #include "SoundEffectSystem.h"
 #include "SplashAdWindow.h"
 #include "SplashAds.h"
+#include "TotalEntitiesEaten.h"
 #include "Transition.h"
 #include "UnitConverter.h"
 #include "VictoryWindow.h"
@@ -174,24 +175,23 @@ int estimateDisplayDpi(int platformPpi, double engineDpi) {
     return dpi;
 }
 
-StartUpPromotion chooseStartUpPromotion(const Options& options, bool sequelInstalled, bool slurpaInstalled,
-                                        const std::function<double()>& draw) {
-    if (options.getRunNumber() < 2) {
+StartUpPromotion chooseStartUpPromotion(const PromotionState& state, const std::function<double()>& draw) {
+    if (state.runNumber < 2) {
         return PROMOTION_NONE;
     }
-    if (!sequelInstalled && !options.gb2StartUpNagScreenShown()) {
+    if (!state.sequelInstalled && !state.sequelShown) {
         return PROMOTION_SEQUEL;
     }
-    if (!slurpaInstalled && !options.slurpaStartUpNagScreenShown()) {
+    if (!state.slurpaInstalled && !state.slurpaShown) {
         return PROMOTION_SLURPA;
     }
     if (draw() >= kRandomPromotionChance) {
         return PROMOTION_NONE;
     }
     if (draw() < kSequelShare) {
-        return sequelInstalled ? PROMOTION_NONE : PROMOTION_SEQUEL;
+        return state.sequelInstalled ? PROMOTION_NONE : PROMOTION_SEQUEL;
     }
-    return slurpaInstalled ? PROMOTION_NONE : PROMOTION_SLURPA;
+    return state.slurpaInstalled ? PROMOTION_NONE : PROMOTION_SLURPA;
 }
 
 void ZGUIinit() {
@@ -218,9 +218,10 @@ void ZGUIinit() {
     manager->setGameWindow(gameWindow);
     manager->setOptionsWindow(optionsWindow);
 
-    const StartUpPromotion promotion =
-        chooseStartUpPromotion(*g_options, ZGUI::Manager::gb2fullInstalled(),
-                               ZGUI::Manager::slurpaInstalled(), ZGUI::randomDouble0to1);
+    const PromotionState state{g_options->getRunNumber(), ZGUI::Manager::gb2fullInstalled(),
+                               g_options->gb2StartUpNagScreenShown(), ZGUI::Manager::slurpaInstalled(),
+                               g_options->slurpaStartUpNagScreenShown()};
+    const StartUpPromotion promotion = chooseStartUpPromotion(state, ZGUI::randomDouble0to1);
     if (promotion == PROMOTION_SEQUEL) {
         showStartUpPromotion(nagScreenGB2);
         g_options->setGb2StartUpNagScreenShown();
@@ -239,6 +240,9 @@ void ZGUIfinish() {
     // Every save comes before anything is deleted, each file once.
     if (g_options) {
         g_options->writeXML();
+    }
+    if (gameWindow && gameWindow->getTotalEntitiesEaten()) {
+        gameWindow->getTotalEntitiesEaten()->writeXML();
     }
     LevelProgress::instance()->writeXML();
     Profiles::instance()->writeXML();

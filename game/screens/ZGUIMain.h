@@ -52,11 +52,16 @@ constexpr float kTabletSquareInches = 16.0f;
 
 // The promotion a start shows: none, the sequel's or Slurpa's.
 enum StartUpPromotion { PROMOTION_NONE, PROMOTION_SEQUEL, PROMOTION_SLURPA };
+// What the start-up promotion depends on.
+struct PromotionState {
+    int runNumber;
+    bool sequelInstalled, sequelShown; // shown: its start-up screen came once already
+    bool slurpaInstalled, slurpaShown;
+};
 // From the second run on: the sequel's when it is absent and its start-up screen was never
-// shown, else Slurpa's on the same terms; else one draw of `draw` below 0.33 and a second one
-// choose the sequel's (below 0.5) or Slurpa's, each only when that game is absent.
-StartUpPromotion chooseStartUpPromotion(const Options& options, bool sequelInstalled, bool slurpaInstalled,
-                                        const std::function<double()>& draw);
+// shown, else Slurpa's on the same terms; else one draw of `draw` (0..1) below 0.33 and a second
+// one choose the sequel's (below 0.5) or Slurpa's, each only when that game is absent.
+StartUpPromotion chooseStartUpPromotion(const PromotionState& state, const std::function<double()>& draw);
 
 // The screens, each built once by the start-up and deleted by the shutdown; none outside.
 extern MainMenu* mainMenu;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "HeadlessFrameLoop.h"
+
+#include <string>
+
+namespace goo_test {
+
+// The whole game on the headless back end with the bundled content: a frame of the given size and
+// pixel density, a fresh preferences folder (files may be put there before start), started as the
+// runner starts it and shut down through its own path when finished or destroyed.
+class GameStart {
+public:
+    GameStart(int width, int height, double ppi);
+    ~GameStart();
+    GameStart(const GameStart&) = delete;
+    GameStart& operator=(const GameStart&) = delete;
+
+    // The game's save-file folder, ending in "/".
+    const std::string& preferences() const { return preferencesFolder; }
+    // Writes a save file before the start.
+    void writeSave(const std::string& name, const std::string& bytes) const;
+
+    // Runs the start-up.
+    void start();
+    // Draws that many frames of the fixed headless length.
+    void frames(int count);
+    // Renders one more frame and saves it as a PNG file; false when it cannot be written.
+    bool screenshot(const std::string& path);
+    // A press and release of the left button (finger 0) at a frame pixel, a frame apart.
+    void tap(int x, int y);
+    // Runs the shutdown (once).
+    void finish();
+
+    eng::FrameLoop& loop() { return *frameLoop; }
+
+private:
+    HeadlessFrameLoop frameLoop;
+    int height;
+    std::string preferencesFolder;
+    bool started = false;
+};
+
+} // namespace goo_test
