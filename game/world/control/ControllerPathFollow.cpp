@@ -20,17 +20,15 @@ void ControllerPathFollow::setInitPathPos(double pos) {
     pathPos = pos;
 }
 
-double ControllerPathFollow::getPriority() { return path && pathPos < 1 ? getEffectivePriority() : 0; }
-
-double ControllerPathFollow::advance(double dt) const {
-    // A path of no length is walked at once: a follower on it hands over (or, looping, stays put).
-    return path->getLength() > 0 ? speed / path->getLength() * dt : 1;
+// A path without length (no segments) never runs, so doControl never divides by its length.
+double ControllerPathFollow::getPriority() {
+    return path && path->getLength() > 0 && pathPos < 1 ? getEffectivePriority() : 0;
 }
 
 void ControllerPathFollow::doControl() {
-    if (entity && path) {
+    if (entity && path && path->getLength() > 0) {
         const double dt = ZGUI::Timer::staticDeltaT;
-        pathPos += advance(dt);
+        pathPos += speed / path->getLength() * dt;
         if (pathPos >= 1 && loop) {
             pathPos -= std::floor(pathPos);
         }

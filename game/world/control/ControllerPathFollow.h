@@ -12,7 +12,8 @@ public:
     ControllerPathFollow(Path* path, ZGUI::Window* window, EntityEngine* engine);
     ~ControllerPathFollow() override;
 
-    // The effective priority while the path position is below 1, else 0.
+    // The effective priority while the path position is below 1, else 0; always 0 on a path
+    // without length.
     double getPriority() override;
     void doControl() override;
 
@@ -25,9 +26,6 @@ public:
     double getPathPos() const { return pathPos; }
 
 private:
-    // The step of path position this frame.
-    double advance(double dt) const;
-
     Path* path;
     double pathPos = 0;
     double initPathPos = 0;

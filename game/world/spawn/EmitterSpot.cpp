@@ -28,7 +28,8 @@ void EmitterSpot::emit() {
     // A path follower starts on its path instead, where its description says.
     for (std::size_t i = 0; i < controllers.size(); ++i) {
         const ControllerVars& vars = *controllerVars[i];
-        if (controllers[i] && vars.path && controllers[i]->getControllerType() == EntityController::kPathFollow) {
+        if (controllers[i] && vars.path && vars.path->getLength() > 0 &&
+            controllers[i]->getControllerType() == EntityController::kPathFollow) {
             entity->setPos(vars.path->getPos(vars.initPathPos));
         }
     }
