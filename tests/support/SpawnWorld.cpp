@@ -4,6 +4,7 @@
 #include "EntityDef.h"
 #include "EntityDefs.h"
 #include "EntityEmitter.h"
+#include "GreyGoo.h"
 #include "Timer.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
@@ -18,6 +19,7 @@ const char* const kKinds = R"(<entitydefs>
   <entitydef name="fish"/>
   <entitydef name="dart" directedtravel="true"/>
   <entitydef name="rock"/>
+  <entitydef name="greygoo"/>
 </entitydefs>)";
 
 } // namespace
@@ -59,6 +61,17 @@ Entity* SpawnWorld::addEntity(const std::string& kind, double x, double y, doubl
     entity->setPos({x, y});
     Entity* made = entity.get();
     engine_->addEntity(std::move(entity));
+    return made;
+}
+
+Entity* SpawnWorld::addGoo(double x, double y, double area) {
+    auto goo = std::make_unique<GreyGoo>(defs_->getEntityDef("greygoo"), window_.get());
+    goo->setPos({x, y});
+    goo->setDisplayArea(area);
+    goo->setActualArea(area);
+    window_->setGreyGoo(goo.get());
+    Entity* made = goo.get();
+    engine_->addEntity(std::move(goo));
     return made;
 }
 

@@ -18,7 +18,7 @@ namespace goo_test {
 
 // A level for emitter and controller tests: the play screen (2000 x 1500, no goo) with an entity
 // engine and its collision grid, a catalogue of plain kinds without pictures ("fish"; "dart",
-// which travels where it faces; "rock"), and emitters read from the text of emitter elements.
+// which travels where it faces; "rock"; "greygoo" for the goo), and emitters read from the text of emitter elements.
 // Frames run at 60 a second.
 class SpawnWorld {
 public:
@@ -34,6 +34,8 @@ public:
     EntityEmitter* addEmitter(const std::string& xml);
     // An entity of the kind at pos with the area, straight into the engine (owned by it).
     Entity* addEntity(const std::string& kind, double x, double y, double area);
+    // The level's goo, known to the play screen.
+    Entity* addGoo(double x, double y, double area);
     // Frames of the play screen's order: every emitter, then the entity engine.
     void frames(int count);
     // Seconds of frames.

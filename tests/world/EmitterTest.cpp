@@ -58,6 +58,20 @@ TEST_F(EmitterTest, SideEmitterWithoutEdgesEmitsNothing) {
     EXPECT_EQ(emitter->getAliveCount(), 0);
 }
 
+TEST_F(EmitterTest, SideEntityBornNextToTheGooIsRemoved) {
+    const double left = -goo_test::SpawnWorld::kWidth / 2;
+    world.addGoo(left + 60, 0, 400);
+    EntityEmitter* near = world.addEmitter(R"(<emitter type="side" entitydef="fish" maxarea="100">
+        <left min="-20" max="20"/></emitter>)");
+    EntityEmitter* far = world.addEmitter(R"(<emitter type="side" entitydef="fish" maxarea="100">
+        <right min="-20" max="20"/></emitter>)");
+    near->emit();
+    far->emit();
+    EXPECT_EQ(world.entitiesOf(near).size(), 0u);
+    EXPECT_EQ(near->getAliveCount(), 0);
+    EXPECT_EQ(world.entitiesOf(far).size(), 1u);
+}
+
 TEST_F(EmitterTest, RandomRateZeroIsOnButNeverFires) {
     EntityEmitter* emitter = world.addEmitter(R"(<emitter type="spot" entitydef="fish" maxarea="100">
         <randomemit rate="0"/></emitter>)");

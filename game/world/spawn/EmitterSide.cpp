@@ -4,6 +4,7 @@
 #include "Entity.h"
 #include "EntityDef.h"
 #include "GameWindow.h"
+#include "GreyGoo.h"
 #include "XmlElement.h"
 #include "ZGUIRandom.h"
 
@@ -79,6 +80,9 @@ void EmitterSide::emit() {
             entity->setVel(vel);
         }
     }
+    if (tooCloseToGoo(*entity)) {
+        entity->setDeleteMe();
+    }
 }
 
 void EmitterSide::place(Entity& entity, int side) const {
@@ -103,4 +107,14 @@ void EmitterSide::place(Entity& entity, int side) const {
         entity.setPos({along, bottom + r});
         break;
     }
+}
+
+bool EmitterSide::tooCloseToGoo(Entity& entity) const {
+    GameWindow* window = getGameWindow();
+    Entity* goo = window ? window->getGreyGoo() : nullptr;
+    if (!goo) {
+        return false;
+    }
+    const double gap = (goo->getPos() - entity.getPos()).getR() - goo->getRadius() - entity.getRadius();
+    return gap < kGooClearance;
 }

@@ -2,7 +2,8 @@
 
 #include "EntityEmitter.h"
 
-// Releases its entities one radius outside an enabled edge of the level, heading inwards.
+// Releases its entities one radius outside an enabled edge of the level, heading inwards, and
+// never within 100 units of the goo.
 class EmitterSide : public EntityEmitter {
 public:
     EmitterSide(EntityEngine* engine, EntityDefs* defs, ControllerTypes* types);
@@ -19,6 +20,9 @@ public:
     void setTop(double min, double max);
     void setBottom(double min, double max);
 
+    // The gap to the goo under which a new entity is removed at once.
+    static constexpr double kGooClearance = 100;
+
 private:
     struct Edge {
         bool enabled = false;
@@ -31,6 +35,7 @@ private:
     // Heading inwards from the side, degrees (90 is up).
     static double inwardHeading(int side);
     void place(Entity& entity, int side) const;
+    bool tooCloseToGoo(Entity& entity) const;
 
     Edge edges[kSides];
 };
