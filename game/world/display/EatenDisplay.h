@@ -45,10 +45,17 @@ public:
     ZGUI::Label* getSecondLine() const { return secondLine.get(); }
     double getRotation() const { return rotation; }
     double getTimeShown() const { return timeShown; }
-    // Puts a name on the labels: one line, or split at its first space when too wide.
-    void showName(const std::string& name);
 
 private:
+    // Puts a name on the labels: one line, or split at its first space when too wide; a single
+    // word too wide is tightened, then cut short with an ellipsis.
+    void showName(const std::string& name);
+    void setLineTexts(const std::string& single, const std::string& first, const std::string& second);
+    // One of the display names of the kind "wexlo", at random.
+    static std::string wexloName();
+    // Keeps to the bottom corner away from the virtual joystick, with a band against flipping.
+    void chooseCorner();
+
     std::unique_ptr<ZGUI::Window> nameArea;
     std::unique_ptr<ZGUI::Label> singleLine;
     std::unique_ptr<ZGUI::Label> firstLine;

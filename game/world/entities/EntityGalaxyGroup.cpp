@@ -1,0 +1,38 @@
+#include "EntityGalaxyGroup.h"
+
+#include "EmitTimer.h"
+#include "GameWindow.h"
+#include "Particle.h"
+#include "SpecialEffects.h"
+#include "ZGUIRandom.h"
+
+#include <algorithm>
+#include <cmath>
+
+EntityGalaxyGroup::EntityGalaxyGroup(EntityDef* def, ZGUI::Window* window)
+    : Entity(def, window), emitTimer(std::make_unique<ZGUI::EmitTimer>(3)) {
+    emitTimer->setRandomize(true);
+}
+
+EntityGalaxyGroup::~EntityGalaxyGroup() = default;
+
+void EntityGalaxyGroup::update() {
+    Entity::update();
+    if (beingEaten || deleteMe || !getGameWindow()) {
+        return;
+    }
+    const double f = std::sqrt(std::max(getActualArea(), 0.0));
+    const double s = ZGUI::randomDouble(0.5, 2);
+    SpecialEffects::emit(getGameWindow()->getParticleEngine(), emitTimer->update(), [&](Particle& p) {
+        p.cell = 3;
+        p.pos = pos + SpecialEffects::polar(ZGUI::randomDouble(0.1, width * 0.4), ZGUI::randomDouble(0.1, 360));
+        p.vel = ZGUI::Vector2d(0, 0);
+        p.angle = float(ZGUI::randomDouble(0, 360));
+        p.size = float(s * f * 0.4);
+        p.r = float(effectR);
+        p.g = float(effectG);
+        p.b = float(effectB);
+        p.a = float(effectA);
+        p.lifetime = 1;
+    });
+}
