@@ -89,6 +89,7 @@ void Level::readRoot(ZGUI::XmlElement& root) {
     root.queryBoolAttribute("smallerentitycheck", smallerEntityCheck);
     root.queryStringAttribute("area", area);
     root.queryIntAttribute("levelnum", levelNum);
+    root.queryIntAttribute("song", song);
     victoryBySize = victorySize > 0;
     victoryBySpecialEntities = specialEntityNum >= 1;
     displayName = ZGUI::StringTable::instance()->getString("levelname" + area, std::to_string(levelNum));

@@ -95,6 +95,9 @@ public:
     bool smallerEntityCheck = false;
     double smallerCheckThreshold = 0;
     double unitMultiplier = 1;
+    // The juke song the level always plays, counted from 1; 0 (no "song" attribute) leaves the
+    // choice to the music system.
+    int song = 0;
 
     // The smaller-entity threshold before any random emitter lowers it.
     static constexpr double kSmallerCheckCeiling = 100000;
