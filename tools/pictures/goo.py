@@ -66,6 +66,20 @@ def body_picture():
     return layer.finish()
 
 
+def head_picture():
+    """goohead: the head lobe, a soft rounded bulge without an outline: lit on top, a faint
+    shade along its lower edge, fading out at the rim so that it melts into the body."""
+    layer = Layer(BODY, BODY)
+    box = inset((0, 0, BODY, BODY), 20)
+    lobe = soft(layer.ellipse(box), 10)
+    layer.paint(Layer.minus(lobe, soft(layer.ellipse((box[0] + 6, box[1] - 14, box[2] - 6, box[3] - 18)), 12)),
+                with_alpha(GOO_RIM, 0.3))
+    layer.paint(soft(layer.ellipse(inset(box, 16)), 14), with_alpha(GOO_LIGHT, 0.8))
+    layer.paint(soft(layer.ellipse((BODY * 0.32, BODY * 0.2, BODY * 0.6, BODY * 0.38)), 6),
+                with_alpha(Palette.WHITE, 0.75))
+    return layer.finish()
+
+
 def eyeball_picture(size):
     """A white ball, shaded at the bottom, with a thin dark outline."""
     layer = Layer(EYE, EYE)
@@ -143,8 +157,9 @@ def shadow_sheet(folder):
 
 
 def goo_pictures(folder):
-    """goobody, the eyeballs and their mips, pupil, reticle and arrow."""
-    entries = [save_picture(body_picture(), folder, "goobody", mipmaps=True)]
+    """goobody, goohead, the eyeballs and their mips, pupil, reticle and arrow."""
+    entries = [save_picture(body_picture(), folder, "goobody", mipmaps=True),
+               save_picture(head_picture(), folder, "goohead", mipmaps=True)]
     for level, name in enumerate(EYE_MIPS):
         entries.append(save_picture(eyeball_picture(EYE >> level), folder, name))
     entries.append(save_picture(pupil_picture(), folder, "pupil", mipmaps=True))

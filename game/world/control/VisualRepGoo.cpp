@@ -82,34 +82,37 @@ void VisualRepGoo::update(GreyGoo& owner) {
     }
 }
 
+void VisualRepGoo::drawPicture(SpriteToScreen* screen, const char* name, const ZGUI::Vector2d& at, double along,
+                               double across) const {
+    ZGUI::ImageMap* picture = ZGUI::ImageMaps::get(name);
+    if (!picture) {
+        return;
+    }
+    picture->setCell(0);
+    const int cellWidth = picture->getCellWidth();
+    const int cellHeight = picture->getCellHeight();
+    if (cellWidth <= 0 || cellHeight <= 0) {
+        return;
+    }
+    picture->setBlitColour(float(colourR), float(colourG), float(colourB), 1.0f);
+    picture->blitAlphaFxFCenterStretch(float(screen->spriteToScreenX(at.getX())),
+                                       float(screen->spriteToScreenY(at.getY())), float(heading),
+                                       float(screen->spriteToScreenWidth(along) / cellWidth),
+                                       float(screen->spriteToScreenWidth(across) / cellHeight),
+                                       float(colourA * screen->getOpacity()), false, false);
+}
+
 void VisualRepGoo::draw(SpriteToScreen* screen) {
     if (!goo) {
         return;
     }
     const double body = bodyWidth();
-    const float cx = float(screen->spriteToScreenX(pos.getX()));
-    const float cy = float(screen->spriteToScreenY(pos.getY()));
-    const float blend = float(colourA * screen->getOpacity());
-
-    if (ZGUI::ImageMap* picture = ZGUI::ImageMaps::get("goobody")) {
-        picture->setCell(0);
-        const int cellWidth = picture->getCellWidth();
-        const int cellHeight = picture->getCellHeight();
-        if (cellWidth > 0 && cellHeight > 0) {
-            picture->setBlitColour(float(colourR), float(colourG), float(colourB), 1.0f);
-            const double pixels = screen->spriteToScreenWidth(body);
-            picture->blitAlphaFxFCenterStretch(cx, cy, float(heading), float(pixels * getStretchAlong() / cellWidth),
-                                               float(pixels * getStretchAcross() / cellHeight), blend, false, false);
-            // The head breathes against the body.
-            const ZGUI::Vector2d head = pos + headOffset;
-            const double headPixels = pixels * kHeadSize * (1 + kBreath * std::sin(breathPhase + ZGUI::D_PI / 2));
-            picture->blitAlphaFxFCenterStretch(
-                float(screen->spriteToScreenX(head.getX())), float(screen->spriteToScreenY(head.getY())),
-                float(heading), float(headPixels / cellWidth), float(headPixels / cellHeight), blend, false, false);
-        }
-    }
-
+    drawPicture(screen, "goobody", pos, body * getStretchAlong(), body * getStretchAcross());
+    // The head breathes against the body.
     const ZGUI::Vector2d head = pos + headOffset;
+    const double headWidth = body * kHeadSize * (1 + kBreath * std::sin(breathPhase + ZGUI::D_PI / 2));
+    drawPicture(screen, "goohead", head, headWidth, headWidth);
+
     const double eyeWidth = kEyeSize * body;
     std::array<ZGUI::Vector2d, 2> eyes;
     std::array<ZGUI::Vector2d, 2> pupils;

@@ -25,6 +25,10 @@ public:
 private:
     // The body's width in world units.
     double bodyWidth() const;
+    // A picture of the image-map registry in the body's colour, centred at a world point, turned
+    // along the travel and stretched to world sizes along and across it.
+    void drawPicture(SpriteToScreen* screen, const char* name, const ZGUI::Vector2d& at, double along,
+                     double across) const;
 
     GreyGoo* goo = nullptr;
     double time = 0;
