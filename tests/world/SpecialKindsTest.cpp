@@ -3,12 +3,16 @@
 #include "EntityPoliceCar.h"
 #include "EntitySoil.h"
 
+#include "DrawingTestWindow.h"
+#include "EntityController.h"
 #include "EntityDef.h"
 #include "GameWindow.h"
+#include "KGraphicHost.h"
 #include "Manager.h"
 #include "Particle.h"
 #include "ParticleEngine.h"
 #include "PlayContent.h"
+#include "SpriteToScreen.h"
 #include "Timer.h"
 #include "ToolkitHarness.h"
 #include "XmlElement.h"
@@ -156,6 +160,73 @@ TEST_F(SpecialKindsTest, ThePoliceLightStartsAtItsFirstUpdateAndSwapsAboutFourAn
         ASSERT_TRUE(phase == 1 || phase == 2);
     }
     EXPECT_NEAR(swaps, 45, 1);
+}
+
+TEST_F(SpecialKindsTest, WhileAFirstRunControllerSteersThePoliceCarItsLightStaysPut) {
+    auto car = make<EntityPoliceCar>();
+    auto controller = std::make_unique<EntityController>(&game, nullptr);
+    controller->setFirst(true);
+    controller->setPriority(1);
+    controller->setFirstPriority(1);
+    EntityController* steering = controller.get();
+    car->addController(std::move(controller));
+    run(*car, 120);
+    EXPECT_EQ(car->getLightPhase(), 0) << "no light before the first update outside first mode";
+
+    steering->setFirst(false);
+    car->update();
+    EXPECT_EQ(car->getLightPhase(), 1);
+    steering->setFirst(true);
+    for (int i = 0; i < 120; ++i) {
+        car->update();
+        ASSERT_EQ(car->getLightPhase(), 1);
+    }
+}
+
+TEST_F(SpecialKindsTest, ThePoliceLightSitsOnTheSideOfItsPhaseTurnedWithTheCar) {
+    auto car = make<EntityPoliceCar>();
+    car->setVel(ZGUI::Vector2d(0, 0));
+    SpriteToScreen screen;
+    screen.set(-512, -384, 512, 384, 0, 0, 1024, 768); // a pixel a unit, the origin at (512, 384)
+    eng::Renderer& renderer = toolkit.frameLoop->renderer();
+    // The centre of the light's quad, in world units.
+    auto drawLight = [&]() {
+        KGraphicHost::beginFrame(renderer);
+        const size_t before = renderer.pending().size();
+        car->draw(&screen);
+        EXPECT_EQ(renderer.pending().size(), before + 1) << "the car has no picture: only the light";
+        const eng::RenderCommand& light = renderer.pending().back();
+        float x = 0, y = 0;
+        for (size_t i = 0; i < light.vertices.size(); ++i) {
+            const goo_test::WindowPoint p = goo_test::windowPoint(light, i, 768);
+            x += p.x / float(light.vertices.size());
+            y += p.y / float(light.vertices.size());
+        }
+        return ZGUI::Vector2d(x - 512, y - 384);
+    };
+    KGraphicHost::beginFrame(renderer);
+    const size_t before = renderer.pending().size();
+    car->draw(&screen);
+    EXPECT_EQ(renderer.pending().size(), before) << "no light before the first update";
+
+    const double b = car->getBiggerDim();
+    ASSERT_GT(b, 0);
+    car->update();
+    ZGUI::Vector2d centre = drawLight();
+    EXPECT_NEAR(centre.getX(), b * 0.05, 0.01);
+    EXPECT_NEAR(centre.getY(), b * 0.1, 0.01);
+    car->setAngle(180);
+    centre = drawLight();
+    EXPECT_NEAR(centre.getX(), -b * 0.05, 0.01);
+    EXPECT_NEAR(centre.getY(), -b * 0.1, 0.01);
+
+    car->setAngle(0);
+    while (car->getLightPhase() == 1) {
+        car->update();
+    }
+    centre = drawLight();
+    EXPECT_NEAR(centre.getX(), b * 0.05, 0.01);
+    EXPECT_NEAR(centre.getY(), -b * 0.1, 0.01) << "the other phase shows the other side";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TileLayer.h"
 
+#include "AnimationDefs.h"
 #include "BundledToolkit.h"
 #include "GameFolders.h"
 #include "ImageMaps.h"
@@ -10,6 +11,7 @@
 #include "TileDefs.h"
 #include "TileEngine.h"
 #include "TileGrid.h"
+#include "Timer.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
 
@@ -19,6 +21,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,8 +45,13 @@ protected:
             <imagemap name="sheet" filename="sheet" width="128" height="64" alwaysneeded="true">
               <cell x1="0" y1="0" x2="64" y2="64"/><cell x1="64" y1="0" x2="128" y2="64"/></imagemap>
             </imagemaps>)");
+        folders.writeContent(std::string(kGraphics) + "animationdefs.xml", R"(<animationdefs>
+            <animationdef name="waves" frametime="0.25">
+              <frame imagemap="sheet" cell="0"/><frame imagemap="sheet" cell="1" flipx="true"/></animationdef>
+            </animationdefs>)");
         folders.writeContent(std::string(kGraphics) + "tiledefs.xml", R"(<tiledefs>
             <tiledef name="grass" imagemap="grass"/>
+            <tiledef name="water" animationdef="waves"/>
             <tiledef name="rock" imagemap="sheet" cell="0"/>
             <tiledef name="sand" imagemap="sheet" cell="1"/>
             <tiledef name="ghost" imagemap="nosuchmap"/>
@@ -51,6 +60,7 @@ protected:
         folders.drawing().beginFrame();
         engine = std::make_unique<TileEngine>(nullptr);
     }
+    ~TileLayerTest() override { ZGUI::AnimationDefs::deleteInstance(); }
 
     // Reads a "tilelayers" element of one layer wide x high of 32-unit cells; cell(column, row)
     // gives the attributes of each "tile" child ("" leaves the child out).
@@ -164,6 +174,44 @@ TEST_F(TileLayerTest, OnlyTheVisibleCellsAreDrawnAtHalfTheirPictureSize) {
     // A view beyond the level draws nothing.
     SpriteToScreen outside = view(400, 400, 600, 600);
     EXPECT_TRUE(drawLayers(outside).empty());
+}
+
+// Which half of the sheet a drawn tile shows, and whether it is mirrored left to right.
+struct DrawnCell {
+    bool rightHalf;
+    bool flipped;
+};
+
+DrawnCell drawnCell(const eng::RenderCommand& command) {
+    const auto& v = command.vertices;
+    auto leftmost = std::min_element(v.begin(), v.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    auto rightmost = std::max_element(v.begin(), v.end(), [](auto& a, auto& b) { return a.x < b.x; });
+    return {(leftmost->u + rightmost->u) / 2 > 0.5f, leftmost->u > rightmost->u};
+}
+
+TEST_F(TileLayerTest, AnAnimatedTileShowsItsFrameWithTheFramesFlipsOverItsOwn) {
+    readLayer(2, 1, [](int c, int) { return std::string(c == 0 ? "name=\"water\" flipx=\"true\"" : "name=\"water\""); });
+    SpriteToScreen screen = view(-32, -16, 32, 16);
+    auto draw = [&]() {
+        const size_t before = folders.drawing().pendingTriangles().size();
+        engine->drawBottom(&screen);
+        auto triangles = folders.drawing().pendingTriangles();
+        EXPECT_EQ(triangles.size() - before, 2u);
+        return std::make_pair(drawnCell(*triangles[before]), drawnCell(*triangles[before + 1]));
+    };
+    auto [flippedTile, plainTile] = draw();
+    EXPECT_FALSE(flippedTile.rightHalf);
+    EXPECT_TRUE(flippedTile.flipped);
+    EXPECT_FALSE(plainTile.flipped);
+
+    ZGUI::Timer::staticDeltaT = 0.3;
+    engine->update();
+    std::tie(flippedTile, plainTile) = draw();
+    EXPECT_TRUE(flippedTile.rightHalf);
+    EXPECT_FALSE(flippedTile.flipped) << "the frame's flip undoes the tile's";
+    EXPECT_TRUE(plainTile.rightHalf);
+    EXPECT_TRUE(plainTile.flipped);
+    ZGUI::Timer::staticDeltaT = 1.0 / 60;
 }
 
 TEST_F(TileLayerTest, TopAndBottomLayersDrawApartAndALayerWithoutCellSizeDrawsNothing) {
