@@ -6,7 +6,12 @@
 #include "EntityDef.h"
 #include "EntityDefs.h"
 #include "EntityEngine.h"
+#include "ControllerVars.h"
+#include "HeavyLevel.h"
+#include "HeavyLevelRun.h"
 #include "Timer.h"
+#include "XmlDocument.h"
+#include "XmlElement.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/b2_broad_phase.h>
@@ -261,8 +266,52 @@ void sizes(benchmark::internal::Benchmark* b)
     b->Arg(600)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
 }
 
+// (c) The heavy level (support/HeavyLevel): about 600 creatures from 12 emitters with their AI
+// controllers. The time is the entity engine's whole update; the emitters' part of the frame is
+// the emitters_us counter.
+void BM_HeavyLevel(benchmark::State& state)
+{
+    goo_bench::HeavyLevelRun level;
+    FrameMeter meter;
+    double emitterSeconds = 0;
+    double entities = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        level.updateEmitters();
+        emitterSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        meter.measure(state, [&] { level.engine().update(); });
+        entities += level.engine().getNumEntities();
+    }
+    state.counters["entities"] = benchmark::Counter(entities, benchmark::Counter::kAvgIterations);
+    state.counters["emitters_us"] = benchmark::Counter(emitterSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["load_ms"] = level.getLoadSeconds() * 1e3;
+}
+
+// (d) Reading one of the heavy level's path-follow descriptions at load: its pairs, then the
+// resampling into points 3 units apart.
+void BM_PathSegmentation(benchmark::State& state)
+{
+    ZGUI::XmlDocument document;
+    document.loadString("<controller type=\"pathfollow\">" + goo_bench::HeavyLevel::loopPairs(int(state.range(0))) +
+                        "</controller>");
+    ZGUI::XmlElement element = document.getRoot();
+    double points = 0;
+    double length = 0;
+    for (auto _ : state) {
+        ControllerVars vars;
+        vars.readXML(false, element, nullptr);
+        points = double(vars.path->getPoints().size());
+        length = vars.path->getLength();
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["points"] = points;
+    state.counters["length"] = length;
+}
+
 } // namespace
 
+BENCHMARK(BM_HeavyLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PathSegmentation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PairsGrid)->Apply(sizes);
 BENCHMARK(BM_PairsBox2D)->Apply(sizes);
 BENCHMARK(BM_PairsBruteForce)->Apply(sizes);
