@@ -442,11 +442,17 @@ def check_entity_defs(content, report, maps, animations, effects, loops, need_ke
     if root is None:
         return
     where = content.rel(path)
+    kinds = {kind.get("name") for kind in root.iter("entitydef") if kind.get("name")}
     for kind in root.iter("entitydef"):
         name = kind.get("name")
         if not name:
             continue
         need_key(name, where)
+        for reaction in kind.iter("reaction"):
+            target = reaction.get("entitydef", "")
+            if target != "default" and target not in kinds:
+                report.add("%s: a reaction of kind \"%s\" names the kind \"%s\", which is not in the file"
+                           % (where, name, target))
         if kind.get("imagemap") and kind.get("imagemap") not in maps:
             report.add("%s: kind \"%s\" names the image map \"%s\", which is not in imagemaps.xml"
                        % (where, name, kind.get("imagemap")))
