@@ -143,7 +143,7 @@ TEST_F(PartitionLayerTest, FlaggedEntitiesLeaveTheirCellsAndTheRestKeepTheirOrde
     EXPECT_EQ((std::vector<Entity*>{a, c}), layer.getCellEntities(5, 3));
 }
 
-TEST(EntityEngineGridTest, LayerSizesForALevelOf1000By600)
+TEST_F(PartitionLayerTest, LayerSizesForALevelOf1000By600)
 {
     EntityEngine engine(nullptr);
     engine.createPartionLayers(1000, 600);
@@ -159,13 +159,12 @@ TEST(EntityEngineGridTest, LayerSizesForALevelOf1000By600)
     }
 }
 
-TEST(EntityEngineGridTest, FindsExactlyThePairsOfTestingEveryPair)
+TEST_F(PartitionLayerTest, FindsExactlyThePairsOfTestingEveryPairOnTheBenchmarkScene)
 {
     goo_test::CircleScene scene(2000, 7);
-    auto kind = goo_test::makeKind(R"(<entitydef name="disc"/>)");
     EntityEngine engine(nullptr);
     engine.createPartionLayers(goo_test::CircleScene::kWidth, goo_test::CircleScene::kHeight);
-    goo_test::SceneEntities entities(scene, kind.get(), engine);
+    goo_test::SceneEntities entities(scene, round.get(), engine);
     for (int frame = 1; frame <= 100; ++frame) {
         scene.step();
         entities.place();

@@ -2,19 +2,26 @@
 
 #include "AARect.h"
 #include "Animation.h"
+#include "Cheats.h"
 #include "Circle.h"
+#include "Condition.h"
 #include "EntityController.h"
 #include "EntityDef.h"
 #include "EntityEmitter.h"
 #include "GameWindow.h"
+#include "GreyGoo.h"
 #include "Manager.h"
+#include "ParticleBurst.h"
+#include "Reaction.h"
 #include "RotRect.h"
+#include "SoundEffect.h"
 #include "SoundEffectLoop.h"
 #include "Sprite.h"
 #include "SpriteToScreen.h"
 #include "Timer.h"
 #include "ZGUIAngles.h"
 #include "ZGUIMath.h"
+#include "ZGUIRandom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -843,13 +850,115 @@ void Entity::draw(SpriteToScreen* screen) {
 
 // Eating, damage and the collision reactions: the rule choice and the effects.
 
-bool Entity::correctIntersection(Entity*, double&) {
-    return false;
+namespace {
+
+// Seconds between two hits that do damage.
+constexpr double kDamageCooldown = 1.5;
+// A swallow takes half a second; its particles come out once t (twice the time) passes this.
+constexpr double kSwallowTime = 0.5;
+constexpr double kSwallowParticlesAt = 0.3;
+constexpr int kMaxPushes = 10;
+constexpr int kMaxHalvings = 20;
+
+// The push direction off a rectangle: the normal of the face that the point rel (relative to
+// the rectangle's centre, in its own frame) lies in front of, before adding the angle a.
+double rectFaceNormal(Vector2d rel, double w, double h, double a) {
+    Vector2d c0(-w / 2, -h / 2), c1(w / 2, -h / 2), c2(-w / 2, h / 2), c3(w / 2, h / 2);
+    for (Vector2d* v : {&rel, &c0, &c1, &c2, &c3}) {
+        v->rotatePoint(45);
+    }
+    if (w < h) {
+        if (rel.getY() < c0.getY() && rel.getX() < c1.getX()) {
+            return a + 270;
+        }
+        if (rel.getX() > c2.getX() && rel.getY() > c3.getY()) {
+            return a + 90;
+        }
+        rel.rotatePoint(-45);
+        return rel.getX() < 0 ? a : a + 180;
+    }
+    if (rel.getY() > c0.getY() && rel.getX() < c2.getX()) {
+        return a;
+    }
+    if (rel.getX() > c1.getX() && rel.getY() < c3.getY()) {
+        return a + 180;
+    }
+    rel.rotatePoint(-45);
+    return rel.getY() >= 0 ? a + 90 : a + 270;
 }
 
-void Entity::emitNonGooEatenParticles() {}
+} // namespace
 
-void Entity::emitDamageParticles(Entity*, double) {}
+bool Entity::correctIntersection(Entity* other, double& pushAngle) {
+    Vector2d dir = other->pos - pos;
+    if (other->reactShape == 1) {
+        Vector2d rel = pos - other->pos;
+        rel.rotatePoint(-other->angle);
+        dir.setTheta(rectFaceNormal(rel, other->width, other->height, other->angle));
+    }
+    // Centres in one place give no direction: setR would invent +x, so there is no push.
+    if (dir.getR() <= 0) {
+        return false;
+    }
+    dir.setR((vel.getR() + other->vel.getR()) * ZGUI::Timer::staticDeltaT);
+    const Vector2d start = pos;
+    int pushes = 0;
+    while (pushes < kMaxPushes && checkIntersection(other)) {
+        pos -= dir;
+        updateIntersectionShapes();
+        dir *= 2;
+        ++pushes;
+    }
+    if (pushes == 0 || checkIntersection(other)) {
+        return false;
+    }
+    // Back towards the start by halves while clear, so that it ends just out of touch.
+    Vector2d back = pos - start;
+    pos -= back * 0.5;
+    for (int i = 0; i < kMaxHalvings && back.getR() > 0.4; ++i) {
+        updateIntersectionShapes();
+        const bool touching = checkIntersection(other);
+        back *= 0.5;
+        if (touching) {
+            pos += back * 0.5;
+        } else {
+            pos -= back * 0.5;
+        }
+    }
+    updateIntersectionShapes();
+    pushAngle = (pos - start).getTheta();
+    return true;
+}
+
+void Entity::emitNonGooEatenParticles() {
+    ParticleBurst burst;
+    burst.count = 10;
+    burst.cell = 5;
+    burst.speedLo = 0.4 * std::sqrt(actualArea);
+    burst.speedHi = 2 * std::sqrt(actualArea);
+    burst.colour(effectR, effectG, effectB, effectA);
+    burst.sizeLo = burst.sizeHi = 0.1667 * std::sqrt(actualArea);
+    burst.lifeLo = burst.lifeHi = 0.5;
+    burst.emit(particlePool(), pos);
+}
+
+void Entity::emitDamageParticles(Entity* attacker, double amount) {
+    Vector2d towards = attacker->pos - pos;
+    const double direction = towards.getTheta();
+    towards.normalize();
+    const double b = 7 * std::sqrt(2 * std::max(amount, 0.0));
+    ParticleBurst burst;
+    burst.count = 10;
+    burst.cell = 5;
+    burst.speedLo = b / 5;
+    burst.speedHi = b;
+    burst.spread = 45;
+    getDamageParticleColour(burst.rLo, burst.gLo, burst.bLo, burst.aLo);
+    burst.colour(burst.rLo, burst.gLo, burst.bLo, burst.aLo);
+    burst.sizeLo = burst.sizeHi = b / 5;
+    burst.lifeLo = burst.lifeHi = 0.5;
+    burst.emit(particlePool(), pos + towards * (0.4 * width), direction);
+}
 
 void Entity::getDamageParticleColour(double& r, double& g, double& b, double& a) {
     r = effectR;
@@ -858,29 +967,195 @@ void Entity::getDamageParticleColour(double& r, double& g, double& b, double& a)
     a = effectA;
 }
 
-void Entity::playDamageSound() {}
-
-void Entity::playEatenSound() {}
-
-void Entity::collisionReaction(Entity*) {}
-
-int Entity::getCollisionEffect(Entity*) {
-    return 0;
+void Entity::playDamageSound() {
+    playSound(def ? def->getDamageSound() : nullptr);
 }
 
-void Entity::eatEntity(Entity*) {}
+void Entity::playEatenSound() {
+    Cheats* cheats = Cheats::instance();
+    if (cheats->getPersonify()) {
+        playSound(ZGUI::randomInt(0, 2) ? cheats->getPersonSound() : cheats->getWomanSound());
+    } else if (cheats->getFelinify()) {
+        playSound(cheats->getCatSound());
+    } else {
+        playSound(def ? def->getEatenSound() : nullptr);
+    }
+}
+
+void Entity::playSound(SoundEffect* sound) {
+    if (!sound) {
+        return;
+    }
+    float volume = 0, pan = 0;
+    getVolumePan(volume, pan);
+    sound->play(volume, pan);
+}
+
+ParticleEngine* Entity::particlePool() const {
+    return gameWindow ? gameWindow->getParticleEngine() : nullptr;
+}
+
+bool Entity::isTheGoo(const Entity* e) const {
+    return gameWindow && e && static_cast<const Entity*>(gameWindow->getGreyGoo()) == e;
+}
+
+void Entity::collisionReaction(Entity* other) {
+    if (!def || beingEaten || deleteMe) {
+        return;
+    }
+    switch (getCollisionEffect(other)) {
+    case Reaction::Eat:
+        eatEntity(other);
+        break;
+    case Reaction::Bounce:
+        bounce(other);
+        break;
+    case Reaction::Slide:
+        slide(other);
+        break;
+    case Reaction::Damage:
+        damageEntity(other);
+        break;
+    case Reaction::DestroySelf:
+        destroySelf();
+        break;
+    case Reaction::DamageDestroySelf:
+        damageEntity(other);
+        destroySelf();
+        break;
+    default:
+        break;
+    }
+}
+
+int Entity::getCollisionEffect(Entity* other) {
+    int effect = Reaction::Nothing;
+    if (!def) {
+        return effect;
+    }
+    // A rule for the other's own kind decides; rules for any kind ("default", or a kind that
+    // does not exist) only stand until a later rule replaces them.
+    for (const auto& reaction : def->getReactions()) {
+        const bool holds = Condition::conditionMet(reaction->getCondition(), actualArea, other->actualArea);
+        if (!reaction->getEntityDef()) {
+            if (holds) {
+                effect = reaction->getEffect();
+            }
+        } else if (reaction->getEntityDef() == other->def && holds) {
+            return reaction->getEffect();
+        }
+    }
+    return effect;
+}
+
+void Entity::eatEntity(Entity* victim) {
+    if (beingEaten || deleteMe || victim->beingEaten || victim->deleteMe) {
+        return;
+    }
+    if (Cheats::instance()->getInvinsible() && isTheGoo(victim)) {
+        return;
+    }
+    victim->setBeingEaten(this);
+    eatees.push_back(victim);
+    if (def && def->getGrowEat()) {
+        const double rate = gameWindow ? gameWindow->getGrowthRate() : 0;
+        setActualArea(actualArea + rate * victim->actualArea);
+        heldDisplayTarget = std::max(heldDisplayTarget, actualArea + 0.5 * victim->actualArea);
+    }
+    timeSinceGrow = 0;
+}
 
 void Entity::damageEntity(Entity* victim) {
     victim->takeDamage(this);
 }
 
-void Entity::destroySelf() {}
+void Entity::destroySelf() {
+    if (beingEaten || deleteMe) {
+        return;
+    }
+    playSound(def ? def->getDeathSound() : nullptr);
+    ParticleEngine* pool = particlePool();
+    if (def && def->getNormalDeathExplosion()) {
+        ParticleBurst smoke;
+        smoke.count = 5;
+        smoke.cell = 3;
+        smoke.speedLo = 0.1 * diameter;
+        smoke.speedHi = 0.5 * diameter;
+        smoke.colour(0.25, 0.25, 0.25, 1);
+        smoke.sizeLo = smoke.sizeHi = diameter;
+        smoke.lifeLo = 1;
+        smoke.lifeHi = 2;
+        smoke.emit(pool, pos);
+        ParticleBurst fire;
+        fire.count = 40;
+        fire.cell = 1;
+        fire.speedLo = 0.2 * diameter;
+        fire.speedHi = 2 * diameter;
+        fire.rLo = 0.75;
+        fire.gLo = 0;
+        fire.gHi = 0.5;
+        fire.bLo = 0;
+        fire.bHi = 0.25;
+        fire.sizeLo = 0.08 * diameter;
+        fire.sizeHi = 0.2 * diameter;
+        fire.lifeLo = 0.3;
+        fire.lifeHi = 0.7;
+        fire.additive = true;
+        fire.emit(pool, pos);
+    } else {
+        ParticleBurst puff;
+        puff.count = 5;
+        puff.cell = 5;
+        puff.speedLo = 0.2 * diameter;
+        puff.speedHi = diameter;
+        puff.colour(effectR, effectG, effectB, effectA);
+        puff.sizeLo = puff.sizeHi = 0.2 * diameter;
+        puff.lifeLo = puff.lifeHi = 0.5;
+        puff.emit(pool, pos);
+    }
+    setDeleteMe();
+}
 
-void Entity::bounce(Entity*) {}
+void Entity::bounce(Entity* other) {
+    double pushAngle = 0;
+    if (!collisionPosReactionThisFrame || !correctIntersection(other, pushAngle)) {
+        return;
+    }
+    // already moving away from the other: leave it
+    if (vel.getR() > 0 && std::fabs(ZGUI::angleDifference(vel.getTheta(), pushAngle)) < 90) {
+        return;
+    }
+    vel.rotatePoint(-pushAngle);
+    vel.setX(-vel.getX());
+    vel.rotatePoint(pushAngle);
+    vel *= 0.8;
+}
 
-void Entity::slide(Entity*) {}
+void Entity::slide(Entity* other) {
+    double pushAngle = 0;
+    if (!collisionPosReactionThisFrame || !correctIntersection(other, pushAngle)) {
+        return;
+    }
+    Vector2d own = vel, theirs = other->vel;
+    own.rotatePoint(-pushAngle);
+    theirs.rotatePoint(-pushAngle);
+    if (own.getX() < theirs.getX()) {
+        own.setX(theirs.getX());
+    }
+    own.rotatePoint(pushAngle);
+    vel = own;
+}
 
-void Entity::takeDamage(Entity*) {}
+void Entity::takeDamage(Entity* attacker) {
+    if (timeSinceDamage <= kDamageCooldown) {
+        return;
+    }
+    playDamageSound();
+    timeSinceDamage = 0;
+    const double amount = attacker->absDamage + actualArea * attacker->fracDamage;
+    setActualArea(std::max(actualArea - amount, initialArea));
+    emitDamageParticles(attacker, amount);
+}
 
 void Entity::setBeingEaten(Entity* eater) {
     beingEaten = true;
@@ -893,4 +1168,33 @@ void Entity::setBeingEaten(Entity* eater) {
     stopFirstLoopSound();
 }
 
-void Entity::updateSwallow(double) {}
+void Entity::updateSwallow(double dt) {
+    beingEatenTime += dt;
+    const double t = std::min(std::max(2 * beingEatenTime, 1.0 / 10000), 9999.0 / 10000);
+    const double f = 1 - t;
+    setActualArea(areaWhenEaten * f);
+    setDisplayArea(areaWhenEaten * f);
+    if (eater) {
+        pos = eater->pos + offsetFromEater * f;
+    }
+    if (t > kSwallowParticlesAt && !eatenParticlesDone) {
+        eatenParticlesDone = true;
+        if (isTheGoo(eater)) {
+            const double side = std::sqrt(actualArea);
+            ParticleBurst burst;
+            burst.count = 3;
+            burst.cell = 3;
+            burst.speedLo = side;
+            burst.speedHi = 2 * side;
+            burst.colour(effectR, effectG, effectB, effectA);
+            burst.sizeLo = burst.sizeHi = 2.5 * side;
+            burst.emit(particlePool(), pos);
+        } else {
+            emitNonGooEatenParticles();
+        }
+    }
+    if (beingEatenTime >= kSwallowTime) {
+        setDeleteMe();
+    }
+}
+

@@ -9,6 +9,8 @@ class EntityController;
 class EntityDef;
 class EntityEmitter;
 class GameWindow;
+class ParticleEngine;
+class SoundEffect;
 class SoundEffectLoop;
 class SpriteToScreen;
 
@@ -293,4 +295,10 @@ private:
     void updateMotion(double dt);
     void stepSmoothTurn(double dt);
     void stepPlainTurn(double dt);
+    // Plays a sound (none plays nothing) at this entity's volume and pan.
+    void playSound(SoundEffect* sound);
+    // The play screen's particle pool, or none.
+    ParticleEngine* particlePool() const;
+    // Whether e is the play screen's goo.
+    bool isTheGoo(const Entity* e) const;
 };
