@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -152,6 +153,48 @@ TEST_F(EmitterTest, ControllersFollowTheFileAndKeepTheirSlots) {
     EXPECT_EQ(mover->getDirection(), 270);
     EXPECT_NEAR(entity->getVel().getY(), 40, 1e-9);
     EXPECT_EQ(entity->getController(1)->getControllerType(), EntityController::kEvade);
+    world.frames(1);
+    EXPECT_EQ(entity->getActiveController(), mover);
+}
+
+TEST_F(EmitterTest, EntityRunsItsHigherPriorityController) {
+    EntityEmitter* emitter = world.addEmitter(R"(<emitter type="spot" entitydef="fish" maxarea="100">
+        <controller type="movedirection" speed="40"/><controller type="stationary" priority="0.9"/>
+        </emitter>)");
+    emitter->emit();
+    Entity* entity = world.entitiesOf(emitter).back();
+    world.frames(1);
+    EXPECT_EQ(entity->getActiveController(), entity->getController(1));
+}
+
+TEST_F(EmitterTest, EntitiesTakeTheEmittersBands) {
+    EntityEmitter* emitter = world.addEmitter(R"(<emitter type="spot" entitydef="fish" minarea="50"
+        maxarea="80" angle="90" anglevariance="10" angularvel="30" anglevelposorneg="true"
+        slowanimspeed="7" fastanimspeed="90" special="true"/>)");
+    bool negative = false;
+    bool positive = false;
+    for (int i = 0; i < 40; ++i) {
+        emitter->emit();
+        Entity* entity = world.entitiesOf(emitter).back();
+        EXPECT_GE(entity->getAngle(), 80);
+        EXPECT_LE(entity->getAngle(), 100);
+        EXPECT_EQ(std::abs(entity->getAngularVel()), 30);
+        negative |= entity->getAngularVel() < 0;
+        positive |= entity->getAngularVel() > 0;
+        EXPECT_EQ(entity->getActualArea(), entity->getDisplayArea());
+        EXPECT_EQ(entity->getSlowAnimSpeed(), 7);
+        EXPECT_EQ(entity->getFastAnimSpeed(), 90);
+        EXPECT_TRUE(entity->isSpecial());
+    }
+    EXPECT_TRUE(negative && positive);
+}
+
+TEST_F(EmitterTest, MinimumPeriodSpacesRandomEmissions) {
+    EntityEmitter* emitter = world.addEmitter(R"(<emitter type="spot" entitydef="fish" maxarea="100"
+        minemitperiod="1"><randomemit rate="1000"/></emitter>)");
+    world.run(3.5);
+    // At once (the last emission counts as long ago), then once a second.
+    EXPECT_EQ(emitter->getAliveCount(), 4);
 }
 
 TEST_F(EmitterTest, AreaBandIsMadeUsable) {
