@@ -1,4 +1,6 @@
 #include "Condition.h"
+#include "EntityDef.h"
+#include "EntityDefs.h"
 #include "Reaction.h"
 #include "XmlDocument.h"
 #include "XmlElement.h"
@@ -31,6 +33,18 @@ TEST(ReactionTest, MissingConditionAppliesAlwaysAndMissingEffectDoesNothing)
     EXPECT_EQ("", reaction.getEntityDefName());
     EXPECT_EQ(Condition::All, reaction.getCondition());
     EXPECT_EQ(Reaction::Nothing, reaction.getEffect());
+}
+
+TEST(ReactionTest, TargetsResolveToKindsOfTheCatalogueOnly)
+{
+    auto defs = EntityDefs::fromText(R"(<entitydefs><entitydef name="ant"/><entitydef name="bee"/></entitydefs>)");
+    const struct { const char* name; EntityDef* target; } cases[] = {
+        {"ant", defs->getEntityDef("ant")}, {"default", nullptr}, {"", nullptr}, {"wasp", nullptr}};
+    for (const auto& c : cases) {
+        Reaction reaction = readReaction(std::string("<reaction entitydef=\"") + c.name + "\"/>");
+        reaction.setEntityDefFromString(defs.get());
+        EXPECT_EQ(c.target, reaction.getEntityDef()) << c.name;
+    }
 }
 
 TEST(ReactionTest, EffectTextsAreExactLowerCase)

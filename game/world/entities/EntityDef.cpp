@@ -182,8 +182,7 @@ void EntityDef::readShapes(const ZGUI::XmlElement& element) {
 
 void EntityDef::resolveReactions(EntityDefs* catalogue) {
     for (const auto& reaction : reactions) {
-        const std::string& target = reaction->getEntityDefName();
-        reaction->setEntityDef(target == "default" ? nullptr : catalogue->getEntityDef(target));
+        reaction->setEntityDefFromString(catalogue);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Reaction.h"
 
 #include "Condition.h"
+#include "EntityDefs.h"
 #include "XmlElement.h"
 
 int Reaction::stringToIntEffect(const std::string& text)
@@ -23,4 +24,10 @@ void Reaction::readXML(const ZGUI::XmlElement& element)
     text.clear();
     if (element.queryStringAttribute("effect", text) == 0)
         effect_ = stringToIntEffect(text);
+}
+
+void Reaction::setEntityDefFromString(EntityDefs* catalogue)
+{
+    entityDef_ = entityDefName_.empty() || entityDefName_ == "default" ? nullptr
+                                                                      : catalogue->getEntityDef(entityDefName_);
 }

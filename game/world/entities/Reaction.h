@@ -8,6 +8,7 @@ namespace ZGUI {
 class XmlElement;
 }
 class EntityDef;
+class EntityDefs;
 
 // One collision rule of a kind: what to do on meeting a kind (or any kind, "default") under a
 // size condition.
@@ -25,7 +26,9 @@ public:
     const std::string& getEntityDefName() const { return entityDefName_; }
     // The target kind; none for "default" and for a name no kind has (not owned).
     EntityDef* getEntityDef() const { return entityDef_; }
-    void setEntityDef(EntityDef* def) { entityDef_ = def; }
+    // The target from the name: none for "default", for an empty name and for one the
+    // catalogue does not have.
+    void setEntityDefFromString(EntityDefs* catalogue);
     int getEffect() const { return effect_; }
     int getCondition() const { return condition_; }
 
