@@ -2,6 +2,10 @@
 
 #include "EntityController.h"
 #include "EntityDef.h"
+#include "EntityEnergy.h"
+#include "EntityGalaxyGroup.h"
+#include "EntityPoliceCar.h"
+#include "EntitySoil.h"
 #include "GameFolders.h"
 #include "GameWindow.h"
 #include "Manager.h"
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -316,6 +321,25 @@ TEST_F(EntityTest, ThePullTowardsAPointIsStrongerNearItAndNoneOnIt) {
     e->setPos(ZGUI::Vector2d(10, 0));
     e->forceTowardsPoint(ZGUI::Vector2d(0, 0));
     EXPECT_DOUBLE_EQ(e->getPos().getX(), 10 - 400 / 60.0); // capped at 400 per second
+}
+
+TEST_F(EntityTest, AKindMakesEntitiesOfTheClassItsNameGives) {
+    struct Case {
+        const char* name;
+        bool (*is)(Entity*);
+    } cases[] = {
+        {"energy2", [](Entity* e) { return dynamic_cast<EntityEnergy*>(e) != nullptr; }},
+        {"supercluster", [](Entity* e) { return dynamic_cast<EntityGalaxyGroup*>(e) != nullptr; }},
+        {"policecar", [](Entity* e) { return dynamic_cast<EntityPoliceCar*>(e) != nullptr; }},
+        {"clay", [](Entity* e) { return dynamic_cast<EntitySoil*>(e) != nullptr; }},
+        {"fish", [](Entity* e) { return typeid(*e) == typeid(Entity); }},
+    };
+    for (const Case& c : cases) {
+        kinds.push_back(goo_test::makeKind(std::string("<entitydef name=\"") + c.name + "\" />"));
+        std::unique_ptr<Entity> e = kinds.back()->createNewEntity(&window);
+        EXPECT_TRUE(c.is(e.get())) << c.name;
+        EXPECT_EQ(e->getEntityDef(), kinds.back().get());
+    }
 }
 
 TEST_F(EntityTest, TheCameraFrameCentresOnTheEntityInsideTheLevel) {

@@ -6,6 +6,10 @@
 #include "EntityDefs.h"
 #include "Circle.h"
 #include "Entity.h"
+#include "EntityEnergy.h"
+#include "EntityGalaxyGroup.h"
+#include "EntityPoliceCar.h"
+#include "EntitySoil.h"
 #include "ImageMap.h"
 #include "ImageMaps.h"
 #include "Log.h"
@@ -187,7 +191,18 @@ void EntityDef::resolveReactions(EntityDefs* catalogue) {
 }
 
 std::unique_ptr<Entity> EntityDef::createNewEntity(ZGUI::Window* window) {
-    return std::make_unique<Entity>(this, window);
+    switch (customType) {
+    case kEnergy:
+        return std::make_unique<EntityEnergy>(this, window);
+    case kGalaxyGroup:
+        return std::make_unique<EntityGalaxyGroup>(this, window);
+    case kPoliceCar:
+        return std::make_unique<EntityPoliceCar>(this, window);
+    case kSoil:
+        return std::make_unique<EntitySoil>(this, window);
+    default:
+        return std::make_unique<Entity>(this, window);
+    }
 }
 
 void EntityDef::setNeededImages(int size) {
