@@ -4,7 +4,7 @@
 GOO_PACKAGES=(
   cmake g++ make pkg-config
   libtinyxml-dev libfreetype-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libjpeg-dev
   libcurl4-openssl-dev openssl ca-certificates
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core sox libsox-fmt-all python3 python3-pil

@@ -1,7 +1,9 @@
 #include "Image.h"
 
 #include "FileSystem.h"
+#include "JpegDecoder.h"
 #include "Log.h"
+#include "PngDecoder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -150,35 +152,8 @@ std::vector<uint8_t> packRgba(const std::vector<uint8_t>& rgba, PixelFormat form
     return out;
 }
 
-// Decodes with SDL_image into RGBA8 rows, top first.
-bool decodeToRgba(const uint8_t* data, size_t size, Container container, int& width, int& height,
-                  std::vector<uint8_t>& rgba) {
-    SDL_RWops* stream = SDL_RWFromConstMem(data, int(size));
-    if (!stream) {
-        return false;
-    }
-    SDL_Surface* decoded = IMG_LoadTyped_RW(stream, 1, container == Container::Png ? "PNG" : "JPG");
-    if (!decoded) {
-        return false;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!converted) {
-        return false;
-    }
-    width = converted->w;
-    height = converted->h;
-    size_t rowBytes = size_t(width) * 4;
-    rgba.resize(rowBytes * size_t(height));
-    SDL_LockSurface(converted);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(&rgba[size_t(y) * rowBytes],
-                    static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch, rowBytes);
-    }
-    SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
-    return width > 0 && height > 0;
-}
+// Larger pictures are refused before any pixel is allocated: 8192 x 8192, 256 MB as RGBA8.
+constexpr size_t kMaxPixels = size_t(8192) * 8192;
 
 } // namespace
 
@@ -281,7 +256,10 @@ bool decodeImageMemory(const uint8_t* data, size_t size, Image& out) {
     }
     Image decoded;
     std::vector<uint8_t> rgba;
-    if (!decodeToRgba(data, size, container, decoded.width, decoded.height, rgba)) {
+    const bool decodedRgba = container == Container::Png
+                                 ? decodePng(data, size, kMaxPixels, decoded.width, decoded.height, rgba)
+                                 : decodeJpeg(data, size, kMaxPixels, decoded.width, decoded.height, rgba);
+    if (!decodedRgba) {
         return false;
     }
     decoded.format = format;

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Makes the reader fixtures in tests/fixtures/ with the ordinary tools people
+# make such files with: an image library (python3-pil), ImageMagick, tar and
+# the compressors, sox, iconv. Run by hand (`tools/make_fixtures.sh`) after
+# `apt-get install imagemagick`; the outputs are small and committed, so the
+# tests need none of these tools.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+OUT="$ROOT/tests/fixtures"
+PY=/usr/bin/python3 # the system python has PIL
+
+pictures() {
+  local dir="$OUT/pictures"
+  mkdir -p "$dir"
+  "$PY" - "$dir" <<'PYTHON'
+import sys
+from PIL import Image
+d = sys.argv[1]
+def save(mode, size, data, name, **options):
+    im = Image.new(mode, size)
+    im.putdata(data)
+    im.save("%s/%s" % (d, name), **options)
+save("1", (4, 1), [0, 255, 0, 255], "grey1_transparent.png", transparency=0)
+save("L", (4, 1), [0, 85, 170, 255], "grey8_transparent.png", transparency=85)
+palette = Image.new("P", (4, 1))
+palette.putpalette([255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255])
+palette.putdata([0, 1, 2, 3])
+palette.save(d + "/palette_transparent.png", transparency=1)
+Image.new("CMYK", (16, 16), (0, 255, 255, 0)).save(d + "/cmyk_pil.jpg", quality=95)
+Image.new("L", (16, 16), 200).save(d + "/grey.jpg", quality=95)
+PYTHON
+  printf 'P2\n4 1\n65535\n0 21845 43690 65535\n' >"$dir/grey16.pgm"
+  convert "$dir/grey16.pgm" -transparent 'gray(33.333%)' -define png:color-type=0 -define png:bit-depth=16 \
+    "$dir/grey16_transparent.png"
+  rm "$dir/grey16.pgm"
+  convert -size 2x1 'xc:rgba(255,0,0,0.5)' -depth 16 "PNG64:$dir/rgba16.png"
+  convert -size 16x16 xc:red -colorspace CMYK -quality 95 "$dir/cmyk_imagemagick.jpg"
+}
+
+pictures
