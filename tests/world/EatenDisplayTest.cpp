@@ -4,6 +4,7 @@
 #include "Entity.h"
 #include "EntityDef.h"
 #include "Font.h"
+#include "GameWindow.h"
 #include "GameFolders.h"
 #include "ImageMaps.h"
 #include "KGraphicHost.h"
@@ -195,6 +196,48 @@ TEST_F(EatenDisplayTest, ThePictureIsDrawnWithItsLargerSideFiftyPixelsLong) {
     EXPECT_EQ(draw().size(), withoutPicture);
     panel.setEatenEntity(nullptr);
     EXPECT_LE(draw().size(), withoutPicture);
+}
+
+TEST(EatenDisplayPauseTest, WhileThePlayScreenIsPausedThePanelNeitherTurnsNorCountsDown) {
+    EatenContent content;
+    goo_test::ToolkitHarness toolkit{1024, kScreenHeight, content.path()};
+    GameWindow game;
+    EatenDisplay panel(&game);
+    panel.setVisible(true);
+    ZGUI::Timer::staticDeltaT = 0.05;
+    panel.update();
+    EXPECT_NEAR(panel.getTimeShown(), 0.05, 1e-9);
+    EXPECT_NEAR(panel.getRotation(), 360 - 1.5, 1e-9) << "turning 30 degrees a second, kept in 0..360";
+    game.setPaused(true);
+    for (int frame = 0; frame < 100; ++frame) {
+        panel.update();
+    }
+    EXPECT_NEAR(panel.getTimeShown(), 0.05, 1e-9);
+    EXPECT_NEAR(panel.getRotation(), 360 - 1.5, 1e-9);
+    EXPECT_EQ(panel.getTransition(), nullptr);
+}
+
+TEST_F(EatenDisplayTest, ThePanelKeepsAwayFromTheJoystickWithABandAroundTheMiddle) {
+    const int middle = 1024 / 2;
+    struct Step {
+        bool joystick;
+        double centreX;
+        int align;
+    };
+    const Step steps[] = {
+        {true, middle - 50, ZGUI::Window::ALIGN_LEFT},       // on the band's edge: stays
+        {true, middle - 50.5, ZGUI::Window::ALIGN_RIGHT},    // stick on the left: panel to the right
+        {true, middle, ZGUI::Window::ALIGN_RIGHT},
+        {true, middle + 50, ZGUI::Window::ALIGN_RIGHT},
+        {true, middle + 50.5, ZGUI::Window::ALIGN_LEFT},
+        {true, middle - 60, ZGUI::Window::ALIGN_RIGHT},
+        {false, middle - 60, ZGUI::Window::ALIGN_LEFT},      // another control method: bottom left
+    };
+    for (const Step& step : steps) {
+        panel.chooseCorner(step.joystick, step.centreX);
+        EXPECT_EQ(panel.getHalign(), step.align) << step.centreX;
+        EXPECT_EQ(panel.getValign(), ZGUI::Window::ALIGN_BOTTOM);
+    }
 }
 
 } // namespace

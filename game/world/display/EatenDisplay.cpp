@@ -179,11 +179,8 @@ void EatenDisplay::slideOut() {
     setTransition(transition);
 }
 
-void EatenDisplay::chooseCorner() {
-    VirtualJoystick* joystick = gameWindow ? gameWindow->getVirtualJoystick() : nullptr;
-    const bool byJoystick = joystick && Options::instance()->getEffectiveControlMethod() == kJoystickControl;
-    if (byJoystick) {
-        const double c = joystick->getOutlineCenterX();
+void EatenDisplay::chooseCorner(bool joystickInUse, double c) {
+    if (joystickInUse) {
         const int h = ZGUI::Manager::instance()->getWidth() / 2;
         if (getHalign() == ALIGN_LEFT && c < h - kCornerBand) {
             setPixAlPos(ZGUI::Manager::getInGameSafeRight(), ZGUI::Manager::getInGameSafeBottom());
@@ -200,7 +197,9 @@ void EatenDisplay::chooseCorner() {
 
 void EatenDisplay::updateSelf() {
     ZGUI::Graphic::updateSelf();
-    chooseCorner();
+    VirtualJoystick* joystick = gameWindow ? gameWindow->getVirtualJoystick() : nullptr;
+    const bool byJoystick = joystick && Options::instance()->getEffectiveControlMethod() == kJoystickControl;
+    chooseCorner(byJoystick, byJoystick ? joystick->getOutlineCenterX() : 0);
     if (gameWindow && gameWindow->isPaused()) {
         return;
     }

@@ -46,6 +46,11 @@ public:
     double getRotation() const { return rotation; }
     double getTimeShown() const { return timeShown; }
 
+    // Keeps to the bottom corner away from the virtual joystick (its outline centre x given while
+    // it is in use), with a band of 50 pixels each side of the middle against flipping to and fro;
+    // without the joystick the panel goes back to the bottom left. Each frame's update calls it.
+    void chooseCorner(bool joystickInUse, double joystickCentreX);
+
 private:
     // Puts a name on the labels: one line, or split at its first space when too wide; a single
     // word too wide is tightened, then cut short with an ellipsis.
@@ -53,8 +58,6 @@ private:
     void setLineTexts(const std::string& single, const std::string& first, const std::string& second);
     // One of the display names of the kind "wexlo", at random.
     static std::string wexloName();
-    // Keeps to the bottom corner away from the virtual joystick, with a band against flipping.
-    void chooseCorner();
 
     std::unique_ptr<ZGUI::Window> nameArea;
     std::unique_ptr<ZGUI::Label> singleLine;
