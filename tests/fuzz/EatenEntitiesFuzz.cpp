@@ -83,10 +83,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::unique_ptr<EntityDefs> defs =
-        EntityDefs::fromText(R"(<entitydefs><entitydef name="greygoo"/><entitydef name="ant"/></entitydefs>)");
+    static std::unique_ptr<EntityDefs> defs = EntityDefs::fromText(
+        R"(<entitydefs><entitydef name="greygoo"/><entitydef name="ant"/></entitydefs>)");
     const std::string path = ZGUI::Pathnames::instance()->getPreferences() + "eatenentities.xml";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), long(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), long(size));
 
     TotalEntitiesEaten totals(defs.get());
     check(totals.getActiveProfile() != nullptr);

@@ -34,7 +34,9 @@ protected:
     }
     ~TotalEntitiesEatenTest() override { Profiles::deleteInstance(); }
 
-    std::string filePath() const { return ZGUI::Pathnames::instance()->getPreferences() + "eatenentities.xml"; }
+    std::string filePath() const {
+        return ZGUI::Pathnames::instance()->getPreferences() + "eatenentities.xml";
+    }
 
     // A level's meals: so many of each kind, by name.
     void eat(EatenEntities& list, const std::map<std::string, int>& meals) {

@@ -3,12 +3,19 @@
 #include "Entity.h"
 #include "EntityDef.h"
 #include "TestKinds.h"
+#include "ToolkitHarness.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(EatenEntitiesTest, KindsAreCountedInFirstEatenOrder) {
+// The toolkit's registries that the entities reach are made here and gone afterwards.
+class EatenEntitiesTest : public ::testing::Test {
+protected:
+    goo_test::ToolkitHarness toolkit;
+};
+
+TEST_F(EatenEntitiesTest, KindsAreCountedInFirstEatenOrder) {
     auto a = goo_test::makeKind(R"(<entitydef name="a"/>)");
     auto b = goo_test::makeKind(R"(<entitydef name="b"/>)");
     EatenEntities list;
@@ -28,7 +35,7 @@ TEST(EatenEntitiesTest, KindsAreCountedInFirstEatenOrder) {
     EXPECT_EQ(list.getNumEntityNums(), 0);
 }
 
-TEST(EatenEntitiesTest, AnEntityWithoutAKindIsNotCounted) {
+TEST_F(EatenEntitiesTest, AnEntityWithoutAKindIsNotCounted) {
     EatenEntities list;
     Entity entity(nullptr);
     list.addEntity(&entity);

@@ -90,7 +90,8 @@ TEST_F(LevelTest, VictoryRulesFollowTheirAttributes) {
     };
     const Case cases[] = {
         {R"(<level victorysize="0" numspecialentities="0"/>)", false, false, false},
-        {R"(<level victorysize="0" numspecialentities="0" victoryeateverything="true"/>)", false, false, true},
+        {R"(<level victorysize="0" numspecialentities="0" victoryeateverything="true"/>)", false, false,
+         true},
         {R"(<level victorysize="0.5"/>)", true, false, false},
         {R"(<level numspecialentities="1"/>)", false, true, false},
         {R"(<level victorysize="-3" numspecialentities="-1"/>)", false, false, false},

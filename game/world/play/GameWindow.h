@@ -92,6 +92,8 @@ public:
     TimerDisplay* getTimerDisplay() const;
     EatenDisplay* getEatenDisplay() const;
     ZGUI::GraphicButton* getPauseButton() const;
+    // The emitters of the level, in file order (owned here).
+    const std::list<std::unique_ptr<EntityEmitter>>& getEmitters() const { return emitters; }
 
     // The level's growth rate (0.1 before the first level).
     double getGrowthRate() const;
@@ -163,7 +165,20 @@ private:
     void gooBox(double& left, double& right, double& top, double& bottom) const;
     bool joystickInUse() const;
 
+    std::unique_ptr<EatenDisplay> eatenDisplay;
+    std::unique_ptr<LevelStatus> levelStatus;
+    std::unique_ptr<TimerDisplay> timerDisplay;
+    std::unique_ptr<TipWindow> tipWindow;
+    std::unique_ptr<ZGUI::GraphicButton> pauseButton;
+    std::unique_ptr<ZGUI::Label> cheatLabel;
+    std::unique_ptr<ZGUI::Label> cheatShadowLabel;
+    std::unique_ptr<VirtualJoystick> virtualJoystick;
+    std::unique_ptr<EntityEngine> entityEngine;
+    std::unique_ptr<TileEngine> tileEngine;
+    std::unique_ptr<EntityDefs> entityDefs;
+    std::unique_ptr<ControllerTypes> controllerTypes;
     std::unique_ptr<ParticleEngine> particleEngine;
+    std::unique_ptr<TotalEntitiesEaten> totalEntitiesEaten;
     bool endToComic = false;
     bool endToCredits = false;
     GreyGoo* greyGoo = nullptr;
@@ -180,12 +195,16 @@ private:
     bool tipVisible = false;
     bool tipFrameDone = false;
     bool touchOnPauseButton = false;
+    std::unique_ptr<Level> level;
+    std::unique_ptr<SpriteCamera> camera;
     std::string tipImage;
     int levelMode = kCasual;
+    std::unique_ptr<EatenEntities> eatenEntities;
     int specialEaten = 0;
     double levelTime = 0;
     double gooGoneTime = 0;
     double minZoom = 1;
     double maxZoom = 1;
     double threeFingerStamp = -1000;
+    std::list<std::unique_ptr<EntityEmitter>> emitters;
 };

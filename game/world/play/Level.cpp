@@ -19,9 +19,16 @@ struct AreaWord {
     const char* word;
 };
 const AreaWord kAreaWords[] = {
-    {"sky", "Sky"},       {"park", "Park"},         {"city", "City"},           {"ocean", "Ocean"},
-    {"orbit", "Orbit"},   {"cosmos", "Cosmos"},     {"outside", "Outside"},     {"endurance", "Endurance"},
-    {"laboratory", "Laboratory"}, {"picnictable", "Picnic Table"},
+    {"sky", "Sky"},
+    {"park", "Park"},
+    {"city", "City"},
+    {"ocean", "Ocean"},
+    {"orbit", "Orbit"},
+    {"cosmos", "Cosmos"},
+    {"outside", "Outside"},
+    {"endurance", "Endurance"},
+    {"laboratory", "Laboratory"},
+    {"picnictable", "Picnic Table"},
 };
 
 } // namespace
@@ -127,7 +134,8 @@ void Level::readChild(ZGUI::XmlElement& child) {
 
 void Level::readComic(ZGUI::XmlElement& element) {
     element.resetIterateChildren();
-    for (ZGUI::XmlElement page = element.iterateChildren(); page.isValid(); page = element.iterateChildren()) {
+    for (ZGUI::XmlElement page = element.iterateChildren(); page.isValid();
+         page = element.iterateChildren()) {
         ComicFrame frame;
         page.queryStringAttribute("chunkedfilename", frame.chunkedFileName);
         page.queryStringAttribute("textoverlayfilename", frame.textOverlayFileName);
@@ -139,7 +147,8 @@ void Level::readEmitter(ZGUI::XmlElement& element) {
     if (!emitters) {
         return;
     }
-    if (auto emitter = EntityEmitter::createFromXML(timeAttack, element, entityEngine, entityDefs, controllerTypes)) {
+    if (auto emitter =
+            EntityEmitter::createFromXML(timeAttack, element, entityEngine, entityDefs, controllerTypes)) {
         emitters->push_back(std::move(emitter));
     }
 }
@@ -174,7 +183,8 @@ void Level::writeXML(const std::string& name) {
     }
 }
 
-void Level::queryDoubleAttribute(bool, const ZGUI::XmlElement& element, const std::string& name, double& value) {
+void Level::queryDoubleAttribute(bool, const ZGUI::XmlElement& element, const std::string& name,
+                                 double& value) {
     element.queryDoubleAttribute(name, value);
 }
 

@@ -54,14 +54,14 @@ public:
 
     // One attribute into the output, left untouched when missing; the flag is not used. The
     // emitter readers share them.
-    static void queryDoubleAttribute(bool timeAttack, const ZGUI::XmlElement& element, const std::string& name,
-                                     double& value);
+    static void queryDoubleAttribute(bool timeAttack, const ZGUI::XmlElement& element,
+                                     const std::string& name, double& value);
     static void queryBoolAttribute(bool timeAttack, const ZGUI::XmlElement& element, const std::string& name,
                                    bool& value);
     static void queryIntAttribute(bool timeAttack, const ZGUI::XmlElement& element, const std::string& name,
                                   int& value);
-    static void queryStringAttribute(bool timeAttack, const ZGUI::XmlElement& element, const std::string& name,
-                                     std::string& value);
+    static void queryStringAttribute(bool timeAttack, const ZGUI::XmlElement& element,
+                                     const std::string& name, std::string& value);
     // The name with "ta" appended.
     static std::string getTimeAttackName(const std::string& name);
     // The display word of an area key ("picnictable" "Picnic Table"); empty for an unknown key.
