@@ -10,12 +10,21 @@
 #include "Profiles.h"
 #include "TotalEntitiesEaten.h"
 
+namespace {
+
+// The play screen's lifetime eaten totals; none before the screens are built.
+TotalEntitiesEaten* eatenTotals() {
+    auto* game = dynamic_cast<GameWindow*>(ZGUI::Manager::instance()->getChild("gamewindow"));
+    return game ? game->getTotalEntitiesEaten() : nullptr;
+}
+
+} // namespace
+
 void setActiveAndSave() {
     LevelProgress* progress = LevelProgress::instance();
     progress->setActiveProfile();
     ZGUI::Manager* manager = ZGUI::Manager::instance();
-    GameWindow* game = manager->getGameWindow();
-    TotalEntitiesEaten* totals = game ? game->getTotalEntitiesEaten() : nullptr;
+    TotalEntitiesEaten* totals = eatenTotals();
     if (totals) {
         totals->setActiveProfile();
     }
@@ -52,6 +61,9 @@ void localPlayerAuthenticatedCallback(const std::string& playerID) {
         // A fresh install: the progress made so far stays with the player.
         profiles->changePlayerName(defaultName, profile);
         LevelProgress::instance()->changePlayerName(defaultName, profile);
+        if (TotalEntitiesEaten* totals = eatenTotals()) {
+            totals->changePlayerName(defaultName, profile);
+        }
         profiles->setActiveProfile(profile);
         setActiveAndSave();
     }

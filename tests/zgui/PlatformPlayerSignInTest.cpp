@@ -1,11 +1,13 @@
 #include "PlatformPlayerSignIn.h"
 
 #include "GameCenterProfileMapper.h"
+#include "GameWindow.h"
 #include "LevelProgress.h"
 #include "Manager.h"
 #include "Pathnames.h"
 #include "Profiles.h"
 #include "ToolkitHarness.h"
+#include "TotalEntitiesEaten.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,24 @@ TEST_F(PlatformPlayerSignInTest, AnotherPlayerGetsAProfileOfTheirOwn) {
     localPlayerAuthenticatedCallback("G:1001");
     EXPECT_EQ(profiles->getActiveProfile(), "G:1001");
     EXPECT_TRUE(exists("profiles.xml"));
+}
+
+TEST_F(PlatformPlayerSignInTest, ThePlayScreensEatenTotalsFollowThePlayer) {
+    GameWindow game;
+    toolkit.manager()->addWindow(&game);
+    TotalEntitiesEaten* totals = game.getTotalEntitiesEaten();
+    ASSERT_EQ(totals->getActiveProfile()->name, "Player 1");
+    localPlayerAuthenticatedCallback("G:1001");
+    // Renamed, not added: the first player's totals stay with the signed-in player.
+    ASSERT_EQ(totals->getProfiles().size(), 1u);
+    EXPECT_EQ(totals->getActiveProfile()->name, "G:1001");
+    EXPECT_TRUE(exists("eatenentities.xml"));
+
+    std::remove(saved("eatenentities.xml").c_str());
+    localPlayerAuthenticatedCallback("G:2002");
+    EXPECT_EQ(totals->getActiveProfile()->name, "G:2002");
+    EXPECT_TRUE(exists("eatenentities.xml"));
+    toolkit.manager()->removeWindow(&game);
 }
 
 TEST_F(PlatformPlayerSignInTest, FailedSignInClearsTheFlag) {
