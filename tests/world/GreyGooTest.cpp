@@ -1,8 +1,10 @@
 #include "GreyGoo.h"
 
+#include "Cheats.h"
 #include "ControllerGreyGoo.h"
 #include "DEvent.h"
 #include "EntityDef.h"
+#include "EntityDefs.h"
 #include "GameWindow.h"
 #include "Input.h"
 #include "KInput.h"
@@ -278,3 +280,85 @@ TEST_F(GreyGooTest, TrackpadDragsPushTheGooAlongTheDrag) {
 }
 
 } // namespace
+
+// The goo among kinds it bounces off, slides along, damages and eats, and a spider whose own rule
+// damages the goo; every pair overlapping.
+class GooCheatsTest : public GreyGooTest {
+protected:
+    GooCheatsTest() {
+        kinds = EntityDefs::fromText(R"(<entitydefs>
+  <entitydef name="greygoo" groweat="true">
+    <intersectionshapes><circle radius="0.5"/></intersectionshapes>
+    <reaction entitydef="default" condition="smaller" effect="eat"/>
+    <reaction entitydef="wall" condition="all" effect="bounce"/>
+    <reaction entitydef="ramp" condition="all" effect="slide"/>
+    <reaction entitydef="thorn" condition="all" effect="damage"/>
+  </entitydef>
+  <entitydef name="wall"><intersectionshapes><circle radius="0.5"/></intersectionshapes></entitydef>
+  <entitydef name="ramp"><intersectionshapes><circle radius="0.5"/></intersectionshapes></entitydef>
+  <entitydef name="thorn"/><entitydef name="crumb"/>
+  <entitydef name="spider"><reaction entitydef="greygoo" condition="smaller" effect="damage"/></entitydef>
+</entitydefs>)");
+        goo = std::make_unique<GreyGoo>(kinds->getEntityDef("greygoo"), &window);
+        goo->setActualArea(400);
+        goo->setDisplayArea(400);
+        goo->setVel(ZGUI::Vector2d(50, 0));
+        goo->update();
+    }
+    ~GooCheatsTest() override {
+        Cheats::instance()->setGoThroughWalls(false);
+        Cheats::instance()->setInvinsible(false);
+    }
+
+    Entity* other(const char* kind, double area) {
+        victims.push_back(std::make_unique<Entity>(kinds->getEntityDef(kind), &window));
+        Entity* e = victims.back().get();
+        e->setActualArea(area);
+        e->setDisplayArea(area);
+        e->setPos(goo->getPos() + ZGUI::Vector2d(8, 0));
+        e->setAbsDamage(20);
+        e->updateIntersectionShapes();
+        return e;
+    }
+    // Whether the goo's reaction to a fresh overlapping entity of the kind did anything: moved or
+    // turned the goo, or damaged the other.
+    bool reactionActs(const char* kind) {
+        const ZGUI::Vector2d pos = goo->getPos(), vel = goo->getVel();
+        Entity* e = other(kind, 900);
+        goo->collisionReaction(e);
+        const bool acted = (goo->getPos() - pos).getR() > 1e-9 || (goo->getVel() - vel).getR() > 1e-9 ||
+                           e->getTimeSinceDamage() == 0;
+        goo->setPos(pos);
+        goo->setVel(vel);
+        goo->updateIntersectionShapes();
+        return acted;
+    }
+
+    std::unique_ptr<EntityDefs> kinds;
+};
+
+TEST_F(GooCheatsTest, GoingThroughWallsSkipsTheGoosBounceSlideAndDamageButNotEating) {
+    for (const char* kind : {"wall", "ramp", "thorn"}) {
+        EXPECT_TRUE(reactionActs(kind)) << kind << " without the cheat";
+        Cheats::instance()->setGoThroughWalls(true);
+        EXPECT_FALSE(reactionActs(kind)) << kind << " with the cheat";
+        Cheats::instance()->setGoThroughWalls(false);
+    }
+    Cheats::instance()->setGoThroughWalls(true);
+    Entity* crumb = other("crumb", 50);
+    goo->collisionReaction(crumb);
+    EXPECT_TRUE(crumb->getBeingEaten());
+}
+
+TEST_F(GooCheatsTest, AnotherKindsDamageRuleHurtsAGoingThroughGooUnlessItIsInvincible) {
+    Cheats::instance()->setGoThroughWalls(true);
+    other("spider", 900)->collisionReaction(goo.get());
+    EXPECT_DOUBLE_EQ(goo->getTimeSinceDamage(), 0);
+    EXPECT_LT(goo->getActualArea(), 400 + 1e-9);
+
+    goo = makeGoo(400);
+    goo->update();
+    Cheats::instance()->setInvinsible(true);
+    other("spider", 900)->collisionReaction(goo.get());
+    EXPECT_GT(goo->getTimeSinceDamage(), 50) << "never damaged";
+}
