@@ -10,7 +10,9 @@ namespace {
 constexpr int kSegments = 12;
 constexpr double kPi = 3.14159265358979;
 
-std::string number(double value) { return std::to_string(value); }
+std::string number(double value) {
+    return std::to_string(value);
+}
 
 // A random emitter at a steady population: it refills up to maxlive at the given rate.
 std::string emitter(const std::string& type, const std::string& kind, int maxLive, double rate,
@@ -35,10 +37,11 @@ std::string HeavyLevel::loopPairs(int path) {
     for (int i = 0; i < kSegments; ++i) {
         const double a = i * step;
         const double b = a + step;
-        pairs += "<pair x1=\"" + number(rx * std::cos(a)) + "\" y1=\"" + number(ry * std::sin(a)) + "\" coefx1=\"" +
-                 number(-rx * std::sin(a) * handle) + "\" coefy1=\"" + number(ry * std::cos(a) * handle) +
-                 "\" x2=\"" + number(rx * std::cos(b)) + "\" y2=\"" + number(ry * std::sin(b)) + "\" coefx2=\"" +
-                 number(rx * std::sin(b) * handle) + "\" coefy2=\"" + number(-ry * std::cos(b) * handle) + "\"/>";
+        pairs += "<pair x1=\"" + number(rx * std::cos(a)) + "\" y1=\"" + number(ry * std::sin(a)) +
+                 "\" coefx1=\"" + number(-rx * std::sin(a) * handle) + "\" coefy1=\"" +
+                 number(ry * std::cos(a) * handle) + "\" x2=\"" + number(rx * std::cos(b)) + "\" y2=\"" +
+                 number(ry * std::sin(b)) + "\" coefx2=\"" + number(rx * std::sin(b) * handle) +
+                 "\" coefy2=\"" + number(-ry * std::cos(b) * handle) + "\"/>";
     }
     return pairs;
 }
@@ -54,7 +57,8 @@ std::string HeavyLevel::levelXml() {
         xml += emitter("side", "fish", 80, 40, R"(minarea="30" maxarea="120")",
                        std::string(R"(<controller type="movedirection" directionvariance="25"
                            directionvaryaccel="30" speed="70" speedvariance="20" speedvaryaccel="30"
-                           accel="100"/>)") + edge);
+                           accel="100"/>)") +
+                           edge);
     }
     // Attackers chase smaller fish and fire darts (shot 1) while facing them.
     for (int i = 0; i < 2; ++i) {
@@ -62,7 +66,8 @@ std::string HeavyLevel::levelXml() {
                        "minarea=\"300\" maxarea=\"600\" posx=\"" + number(i ? 1000 : -1000) + "\" posy=\"0\"",
                        std::string(R"(<controller type="attack" speed="110" accel="200" shot="1" shotx="1.0"
                            shoty="0" shotperiod="1.5" updateperiod="0.1"><affect entitydef="fish"
-                           condition="smaller"/></controller>)") + kWander + kStay);
+                           condition="smaller"/></controller>)") +
+                           kWander + kStay);
     }
     xml += emitter("shot", "dart", 60, 0, R"(minarea="8" maxarea="8" shotemitnum="1")",
                    R"(<controller type="movedirection" speed="350" accel="2000"/>)");
@@ -71,18 +76,20 @@ std::string HeavyLevel::levelXml() {
         xml += emitter("spot", "shrimp", 50, 20,
                        "minarea=\"40\" maxarea=\"90\" posx=\"0\" posy=\"" + number(i ? 900 : -900) + "\"",
                        std::string(R"(<controller type="evade" speed="120" accel="300" updateperiod="0.1">
-                           <affect entitydef="shark"/></controller>)") + kWander + kStay);
+                           <affect entitydef="shark"/></controller>)") +
+                           kWander + kStay);
     }
     xml += emitter("spot", "squid", 60, 20, R"(minarea="60" maxarea="150" posx="0" posy="0")",
                    std::string(R"(<controller type="avoid" speed="260" accel="600" updateperiod="0.1">
                        <affect all="true"/></controller>
                        <controller type="movedirection" directionvariance="180" directionvaryaccel="120"
-                       speed="250" speedvariance="30" speedvaryaccel="60" accel="400"/>)") + kStay);
+                       speed="250" speedvariance="30" speedvaryaccel="60" accel="400"/>)") +
+                       kStay);
     // Eels loop round three long paths.
     for (int path = 0; path < 3; ++path) {
         xml += emitter("spot", "eel", 20, 4, R"(minarea="80" maxarea="200")",
-                       R"(<controller type="pathfollow" speed="150" loop="true" first="true">)" + loopPairs(path) +
-                           "</controller>");
+                       R"(<controller type="pathfollow" speed="150" loop="true" first="true">)" +
+                           loopPairs(path) + "</controller>");
     }
     return xml + "</level>\n";
 }

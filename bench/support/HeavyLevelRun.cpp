@@ -38,7 +38,8 @@ HeavyLevelRun::HeavyLevelRun()
     ZGUI::XmlElement root = document.getRoot();
     const auto start = std::chrono::steady_clock::now();
     root.forEachChild("emitter", [this](ZGUI::XmlElement& element) {
-        emitters_.push_back(EntityEmitter::createFromXML(false, element, engine_.get(), defs_.get(), &types_));
+        emitters_.push_back(
+            EntityEmitter::createFromXML(false, element, engine_.get(), defs_.get(), &types_));
         if (auto* shots = dynamic_cast<EmitterShot*>(emitters_.back().get())) {
             shots_ = shots;
         }
@@ -57,14 +58,17 @@ HeavyLevelRun::HeavyLevelRun()
 }
 
 // The entities tell their emitters when they go, so they go first.
-HeavyLevelRun::~HeavyLevelRun() { engine_.reset(); }
+HeavyLevelRun::~HeavyLevelRun() {
+    engine_.reset();
+}
 
 void HeavyLevelRun::updateEmitters() {
     for (const auto& emitter : emitters_) {
         emitter->update();
     }
     while (shots_ && shots_->lessThanMaxEmitted()) {
-        shots_->emit({ZGUI::randomDouble(-1500, 1500), ZGUI::randomDouble(-1000, 1000)}, ZGUI::randomDouble(0, 360));
+        shots_->emit({ZGUI::randomDouble(-1500, 1500), ZGUI::randomDouble(-1000, 1000)},
+                     ZGUI::randomDouble(0, 360));
     }
 }
 

@@ -84,7 +84,9 @@ void SpawnWorld::frames(int count) {
     }
 }
 
-void SpawnWorld::run(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrameTime))); }
+void SpawnWorld::run(double seconds) {
+    frames(static_cast<int>(std::lround(seconds / kFrameTime)));
+}
 
 std::vector<Entity*> SpawnWorld::entitiesOf(const EntityEmitter* emitter) const {
     std::vector<Entity*> found;

@@ -18,8 +18,8 @@ namespace goo_test {
 
 // A level for emitter and controller tests: the play screen (2000 x 1500, no goo) with an entity
 // engine and its collision grid, a catalogue of plain kinds without pictures ("fish"; "dart",
-// which travels where it faces; "rock"; "greygoo" for the goo), and emitters read from the text of emitter elements.
-// Frames run at 60 a second.
+// which travels where it faces; "rock"; "greygoo" for the goo), and emitters read from the text of emitter
+// elements. Frames run at 60 a second.
 class SpawnWorld {
 public:
     static constexpr double kWidth = 2000;

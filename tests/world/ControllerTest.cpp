@@ -3,9 +3,9 @@
 #include "ControllerPathFollow.h"
 #include "ControllerStayInLevel.h"
 #include "ControllerTargeting.h"
-#include "EntityEmitter.h"
 #include "Entity.h"
 #include "EntityDef.h"
+#include "EntityEmitter.h"
 #include "SpawnWorld.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +23,9 @@ protected:
 
     // One entity of a spot emitter at (x, y) with the given controller elements.
     Entity* spawn(double x, double y, const std::string& controllers, const std::string& kind = "fish") {
-        EntityEmitter* emitter = world.addEmitter("<emitter type=\"spot\" entitydef=\"" + kind +
-                                                  "\" minarea=\"100\" maxarea=\"100\" posx=\"" +
-                                                  std::to_string(x) + "\" posy=\"" + std::to_string(y) +
-                                                  "\">" + controllers + "</emitter>");
+        EntityEmitter* emitter = world.addEmitter(
+            "<emitter type=\"spot\" entitydef=\"" + kind + "\" minarea=\"100\" maxarea=\"100\" posx=\"" +
+            std::to_string(x) + "\" posy=\"" + std::to_string(y) + "\">" + controllers + "</emitter>");
         emitter->emit();
         return world.entitiesOf(emitter).back();
     }
@@ -35,7 +34,8 @@ protected:
 };
 
 TEST_F(ControllerTest, MoverWithoutVarianceHoldsItsSpeedExactly) {
-    Entity* entity = spawn(0, 0, R"(<controller type="movedirection" direction="30" speed="100" accel="400"/>)");
+    Entity* entity =
+        spawn(0, 0, R"(<controller type="movedirection" direction="30" speed="100" accel="400"/>)");
     world.run(2);
     EXPECT_NEAR(entity->getVel().getR(), 100, 1e-9);
     EXPECT_NEAR(entity->getVel().getTheta(), 30, 1e-9);
@@ -56,8 +56,9 @@ TEST_F(ControllerTest, PathFollowerHandsOverAtTheEndUnlessLooping) {
     Entity* once = spawn(0, 0,
                          R"(<controller type="pathfollow" speed="600" first="true">)" + path +
                              R"(</controller><controller type="movedirection" direction="90" speed="20"/>)");
-    Entity* looping = spawn(0, 0, R"(<controller type="pathfollow" speed="600" first="true" loop="true">)" +
-                                      path + "</controller>");
+    Entity* looping = spawn(0, 0,
+                            R"(<controller type="pathfollow" speed="600" first="true" loop="true">)" + path +
+                                "</controller>");
     world.run(0.25);
     EXPECT_NEAR(once->getPos().getX(), 150, 6);
     EXPECT_NEAR(once->getPos().getY(), 0, 1e-9);
@@ -81,7 +82,8 @@ TEST_F(ControllerTest, PathFollowerWithoutPairsHandsOverAtOnce) {
 }
 
 TEST_F(ControllerTest, LeaverHeadsRadiallyOutAfterItsTime) {
-    Entity* entity = spawn(300, -400, R"(<controller type="leavelevel" leavetime="10" speed="80" accel="400"/>)");
+    Entity* entity =
+        spawn(300, -400, R"(<controller type="leavelevel" leavetime="10" speed="80" accel="400"/>)");
     auto* leaver = static_cast<ControllerLeaveLevel*>(entity->getController(0));
     world.run(9.9);
     EXPECT_FALSE(leaver->isLeaving());
@@ -128,8 +130,12 @@ TEST_F(ControllerTest, AvoiderStandingStillSeesNothingAhead) {
 
 TEST_F(ControllerTest, TargetOnTheSameSpotGivesNoWayToGo) {
     // Chaser and fleer share their target's position: there is no direction, so neither steers.
-    Entity* fleer = spawn(200, 200, R"(<controller type="evade" speed="90" accel="900"><affect entitydef="rock"/></controller>)");
-    Entity* chaser = spawn(200, 200, R"(<controller type="attack" speed="90" accel="900"><affect entitydef="rock"/></controller>)");
+    Entity* fleer =
+        spawn(200, 200,
+              R"(<controller type="evade" speed="90" accel="900"><affect entitydef="rock"/></controller>)");
+    Entity* chaser =
+        spawn(200, 200,
+              R"(<controller type="attack" speed="90" accel="900"><affect entitydef="rock"/></controller>)");
     world.addEntity("rock", 200, 200, 100);
     world.frames(20);
     for (Entity* entity : {fleer, chaser}) {
@@ -140,7 +146,8 @@ TEST_F(ControllerTest, TargetOnTheSameSpotGivesNoWayToGo) {
 }
 
 TEST_F(ControllerTest, DeletedTargetIsDropped) {
-    Entity* chaser = spawn(0, 0, R"(<controller type="attack" speed="90" accel="900"><affect all="true"/></controller>)");
+    Entity* chaser =
+        spawn(0, 0, R"(<controller type="attack" speed="90" accel="900"><affect all="true"/></controller>)");
     Entity* prey = world.addEntity("rock", 100, 0, 100);
     world.frames(10);
     auto* controller = static_cast<ControllerTargeting*>(chaser->getController(0));

@@ -25,7 +25,9 @@ Path pathOf(std::initializer_list<SplinePair> pairs) {
     return path;
 }
 
-double gap(const ZGUI::Vector2d& a, const ZGUI::Vector2d& b) { return (b - a).getR(); }
+double gap(const ZGUI::Vector2d& a, const ZGUI::Vector2d& b) {
+    return (b - a).getR();
+}
 
 void expectAt(const ZGUI::Vector2d& point, double x, double y) {
     EXPECT_NEAR(point.getX(), x, 1e-6);

@@ -12,7 +12,8 @@
 
 #include <cmath>
 
-ControllerAttack::ControllerAttack(ZGUI::Window* window, EntityEngine* engine) : ControllerTargeting(window, engine) {
+ControllerAttack::ControllerAttack(ZGUI::Window* window, EntityEngine* engine)
+    : ControllerTargeting(window, engine) {
     controllerType = kAttack;
     priority = 0.6;
     firstPriority = 0.6;

@@ -2,7 +2,8 @@
 
 #include "EntityEngine.h"
 
-ControllerAvoid::ControllerAvoid(ZGUI::Window* window, EntityEngine* engine) : ControllerTargeting(window, engine) {
+ControllerAvoid::ControllerAvoid(ZGUI::Window* window, EntityEngine* engine)
+    : ControllerTargeting(window, engine) {
     controllerType = kAvoid;
     priority = 0.8;
     firstPriority = 0.8;

@@ -2,7 +2,8 @@
 
 #include "EntityEngine.h"
 
-ControllerEvade::ControllerEvade(ZGUI::Window* window, EntityEngine* engine) : ControllerTargeting(window, engine) {
+ControllerEvade::ControllerEvade(ZGUI::Window* window, EntityEngine* engine)
+    : ControllerTargeting(window, engine) {
     controllerType = kEvade;
     priority = 0.7;
     firstPriority = 0.7;

@@ -27,7 +27,9 @@ void ControllerLeaveLevel::updateSelf() {
     }
 }
 
-double ControllerLeaveLevel::getPriority() { return leaving ? getEffectivePriority() : 0; }
+double ControllerLeaveLevel::getPriority() {
+    return leaving ? getEffectivePriority() : 0;
+}
 
 void ControllerLeaveLevel::doControl() {
     if (leaving) {

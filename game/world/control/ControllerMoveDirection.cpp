@@ -10,7 +10,9 @@
 
 namespace {
 
-double wrap360(double angle) { return angle - std::floor(angle / 360) * 360; }
+double wrap360(double angle) {
+    return angle - std::floor(angle / 360) * 360;
+}
 
 } // namespace
 
@@ -23,13 +25,25 @@ ControllerMoveDirection::ControllerMoveDirection(ZGUI::Window* window, EntityEng
 
 ControllerMoveDirection::~ControllerMoveDirection() = default;
 
-void ControllerMoveDirection::setDirectionVariance(double variance) { directionVariance = std::fabs(variance); }
-void ControllerMoveDirection::setDirectionVaryAccel(double accel) { directionVaryAccel = std::fabs(accel); }
-void ControllerMoveDirection::setSpeed(double speed) { this->speed = std::fabs(speed); }
-void ControllerMoveDirection::setSpeedVariance(double variance) { speedVariance = std::fabs(variance); }
-void ControllerMoveDirection::setSpeedVaryAccel(double accel) { speedVaryAccel = std::fabs(accel); }
+void ControllerMoveDirection::setDirectionVariance(double variance) {
+    directionVariance = std::fabs(variance);
+}
+void ControllerMoveDirection::setDirectionVaryAccel(double accel) {
+    directionVaryAccel = std::fabs(accel);
+}
+void ControllerMoveDirection::setSpeed(double speed) {
+    this->speed = std::fabs(speed);
+}
+void ControllerMoveDirection::setSpeedVariance(double variance) {
+    speedVariance = std::fabs(variance);
+}
+void ControllerMoveDirection::setSpeedVaryAccel(double accel) {
+    speedVaryAccel = std::fabs(accel);
+}
 
-double ControllerMoveDirection::getPriority() { return getEffectivePriority(); }
+double ControllerMoveDirection::getPriority() {
+    return getEffectivePriority();
+}
 
 void ControllerMoveDirection::doControl() {
     if (entity) {

@@ -9,4 +9,6 @@ ControllerStationary::ControllerStationary(ZGUI::Window* window, EntityEngine* e
 
 ControllerStationary::~ControllerStationary() = default;
 
-double ControllerStationary::getPriority() { return getEffectivePriority(); }
+double ControllerStationary::getPriority() {
+    return getEffectivePriority();
+}

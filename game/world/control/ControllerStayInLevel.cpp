@@ -42,7 +42,9 @@ void ControllerStayInLevel::updateSelf() {
     }
 }
 
-double ControllerStayInLevel::getPriority() { return pushing ? getEffectivePriority() : 0; }
+double ControllerStayInLevel::getPriority() {
+    return pushing ? getEffectivePriority() : 0;
+}
 
 void ControllerStayInLevel::doControl() {
     if (pushing) {

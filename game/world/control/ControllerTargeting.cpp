@@ -14,7 +14,9 @@ void ControllerTargeting::targetDeleted(Entity* deleted) {
     }
 }
 
-double ControllerTargeting::getPriority() { return target ? getEffectivePriority() : 0; }
+double ControllerTargeting::getPriority() {
+    return target ? getEffectivePriority() : 0;
+}
 
 void ControllerTargeting::chooseTarget(Entity* found) {
     if (found == target) {

@@ -33,7 +33,8 @@ void ControllerVars::readXML(bool, ZGUI::XmlElement& element, EntityDefs* defs) 
     element.queryBoolAttribute("first", first);
 
     element.resetIterateChildren();
-    for (ZGUI::XmlElement child = element.iterateChildren(); child.isValid(); child = element.iterateChildren()) {
+    for (ZGUI::XmlElement child = element.iterateChildren(); child.isValid();
+         child = element.iterateChildren()) {
         const std::string name = child.getName();
         if (name == "affect" || name == "dontaffect") {
             auto filter = std::make_unique<AffectEntity>();
@@ -58,7 +59,8 @@ void ControllerVars::readXML(bool, ZGUI::XmlElement& element, EntityDefs* defs) 
         });
         path->segmentPath();
         if (path->getLength() <= 0) {
-            eng::logLine(eng::LogPriority::Warn, "ControllerVars", "path follower without a path: it stays put");
+            eng::logLine(eng::LogPriority::Warn, "ControllerVars",
+                         "path follower without a path: it stays put");
         }
     } else if (type == EntityController::kAttack) {
         element.queryIntAttribute("shot", shot);
@@ -71,7 +73,8 @@ void ControllerVars::readXML(bool, ZGUI::XmlElement& element, EntityDefs* defs) 
     }
 }
 
-std::unique_ptr<EntityController> ControllerVars::createController(ZGUI::Window* window, EntityEngine* engine) const {
+std::unique_ptr<EntityController> ControllerVars::createController(ZGUI::Window* window,
+                                                                   EntityEngine* engine) const {
     std::unique_ptr<EntityController> controller = createOfType(window, engine);
     if (controller) {
         configureCommon(*controller);
@@ -79,7 +82,8 @@ std::unique_ptr<EntityController> ControllerVars::createController(ZGUI::Window*
     return controller;
 }
 
-std::unique_ptr<EntityController> ControllerVars::createOfType(ZGUI::Window* screen, EntityEngine* engine) const {
+std::unique_ptr<EntityController> ControllerVars::createOfType(ZGUI::Window* screen,
+                                                               EntityEngine* engine) const {
     switch (type) {
     case EntityController::kMoveDirection: {
         auto mover = std::make_unique<ControllerMoveDirection>(screen, engine);

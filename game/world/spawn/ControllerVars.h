@@ -28,8 +28,8 @@ public:
     // defs) and, for a path follower, its "pair" segments, after which the path is resampled.
     // The flag is not used.
     void readXML(bool timeAttack, ZGUI::XmlElement& element, EntityDefs* defs);
-    // A new controller of this type on the play screen, configured from the description; none for a type that has no
-    // controller class here (an unknown keyword, or the goo's).
+    // A new controller of this type on the play screen, configured from the description; none for a type that
+    // has no controller class here (an unknown keyword, or the goo's).
     std::unique_ptr<EntityController> createController(ZGUI::Window* window, EntityEngine* engine) const;
 
     int type = -1;

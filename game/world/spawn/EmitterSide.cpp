@@ -38,10 +38,18 @@ void EmitterSide::setBand(Edge& edge, double min, double max) {
     edge.max = max;
 }
 
-void EmitterSide::setLeft(double min, double max) { setBand(edges[kLeft], min, max); }
-void EmitterSide::setRight(double min, double max) { setBand(edges[kRight], min, max); }
-void EmitterSide::setTop(double min, double max) { setBand(edges[kTop], min, max); }
-void EmitterSide::setBottom(double min, double max) { setBand(edges[kBottom], min, max); }
+void EmitterSide::setLeft(double min, double max) {
+    setBand(edges[kLeft], min, max);
+}
+void EmitterSide::setRight(double min, double max) {
+    setBand(edges[kRight], min, max);
+}
+void EmitterSide::setTop(double min, double max) {
+    setBand(edges[kTop], min, max);
+}
+void EmitterSide::setBottom(double min, double max) {
+    setBand(edges[kBottom], min, max);
+}
 
 double EmitterSide::inwardHeading(int side) {
     static const double kHeadings[kSides] = {0, 180, 270, 90};

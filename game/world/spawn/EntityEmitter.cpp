@@ -1,10 +1,10 @@
 #include "EntityEmitter.h"
 
 #include "ControllerMoveDirection.h"
+#include "EatenDisplay.h"
 #include "EmitterShot.h"
 #include "EmitterSide.h"
 #include "EmitterSpot.h"
-#include "EatenDisplay.h"
 #include "Entity.h"
 #include "EntityController.h"
 #include "EntityDef.h"
@@ -81,7 +81,8 @@ void EntityEmitter::readXML(bool timeAttack, ZGUI::XmlElement& element) {
     element.queryBoolAttribute("special", special);
 
     element.resetIterateChildren();
-    for (ZGUI::XmlElement child = element.iterateChildren(); child.isValid(); child = element.iterateChildren()) {
+    for (ZGUI::XmlElement child = element.iterateChildren(); child.isValid();
+         child = element.iterateChildren()) {
         const std::string name = child.getName();
         if (name == "scheduledemit") {
             readScheduledEmits(child);
@@ -127,7 +128,9 @@ void EntityEmitter::setRandomEmit(double rate) {
     randomEmitRate = rate;
 }
 
-void EntityEmitter::emittedEntityDeleted() { --aliveCount; }
+void EntityEmitter::emittedEntityDeleted() {
+    --aliveCount;
+}
 
 void EntityEmitter::update() {
     const double dt = ZGUI::Timer::staticDeltaT;
@@ -230,7 +233,8 @@ void EntityEmitter::setNeededImages() {
     }
     int size = kGrowingNeededSize;
     if (!entityDef->getGrowEat()) {
-        size = static_cast<int>(std::sqrt(maxArea / entityDef->getAreaCoverage() * entityDef->getAspectRatio()));
+        size =
+            static_cast<int>(std::sqrt(maxArea / entityDef->getAreaCoverage() * entityDef->getAspectRatio()));
     }
     // The eaten panel shows every kind too, at up to its largest display size.
     entityDef->setNeededImages(std::max(size, EatenDisplay::MAX_DISP_SIZE));

@@ -21,7 +21,9 @@ constexpr int kEvenedIntervals = 5;
 // A path longer than this (about 600,000 units) comes from a broken level file.
 constexpr std::size_t kMaxPoints = 200000;
 
-double distance(const ZGUI::Vector2d& a, const ZGUI::Vector2d& b) { return (b - a).getR(); }
+double distance(const ZGUI::Vector2d& a, const ZGUI::Vector2d& b) {
+    return (b - a).getR();
+}
 
 // Truncates toward zero and clamps to 0..last; a value that is not a number gives 0.
 std::size_t clampedIndex(double value, std::size_t last) {
@@ -33,7 +35,9 @@ std::size_t clampedIndex(double value, std::size_t last) {
 
 } // namespace
 
-void Path::addPair(const SplinePair& pair) { pairs_.push_back(pair); }
+void Path::addPair(const SplinePair& pair) {
+    pairs_.push_back(pair);
+}
 
 ZGUI::Vector2d Path::getPoint(double u) const {
     if (pairs_.empty()) {
