@@ -375,6 +375,44 @@ def check_animations(content, report, maps):
     return animations
 
 
+def check_tile_defs(content, report, maps, animations):
+    """Returns the tile kinds of tiledefs.xml; each names a picture or animation there is."""
+    path = os.path.join(content.graphics, "tiledefs.xml")
+    kinds = set()
+    if not os.path.isfile(path):
+        return kinds
+    root = parse(path, report, content)
+    if root is None:
+        return kinds
+    where = content.rel(path)
+    for kind in root.iter("tiledef"):
+        name = kind.get("name", "")
+        kinds.add(name)
+        what = "%s: tile kind \"%s\"" % (where, name)
+        map_name, animation = kind.get("imagemap"), kind.get("animationdef")
+        if not map_name and not animation:
+            report.add("%s has neither an image map nor an animation" % what)
+        if map_name and map_name not in maps:
+            report.add("%s names the image map \"%s\", which is not in imagemaps.xml" % (what, map_name))
+        elif map_name and kind.get("cell", "0").lstrip("-").isdigit():
+            check_cell_number(report, maps, map_name, int(kind.get("cell", "0")), what)
+        if animation and animation not in animations:
+            report.add("%s names the animation \"%s\", which is not in animationdefs.xml" % (what, animation))
+    return kinds
+
+
+def check_level_tiles(content, report, tile_kinds):
+    """Every tile of a level's tile layers is "null" or a kind of tiledefs.xml."""
+    for path in sorted(glob.glob(os.path.join(content.levels, "*.xml"))):
+        root = parse(path, report, content)
+        if root is None:
+            continue
+        unknown = {tile.get("name") for layer in root.iter("tilelayer") for tile in layer.iter("tile")
+                   if tile.get("name") not in (None, "null") and tile.get("name") not in tile_kinds}
+        for name in sorted(unknown):
+            report.add("%s: the tile kind \"%s\" is not in tiledefs.xml" % (content.rel(path), name))
+
+
 def check_chunked_pictures(content, report):
     """Every description of a picture put together from chunks (an XML file
     of the graphics folders whose root holds file elements with chunks):
@@ -591,6 +629,7 @@ def main():
         need_key(key, source)
     check_levels(content, report, maps, need_key)
     animations = check_animations(content, report, maps)
+    check_level_tiles(content, report, check_tile_defs(content, report, maps, animations))
     check_chunked_pictures(content, report)
     check_entity_defs(content, report, maps, animations, effects, loops, need_key)
     check_code_names(content, report, code, maps, pairs)
