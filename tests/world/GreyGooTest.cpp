@@ -189,6 +189,22 @@ TEST_F(GreyGooTest, AGooOfNoAreaEatsAndMovesWithoutDividingByZero) {
     EXPECT_TRUE(std::isfinite(goo->getPos().getY()));
 }
 
+TEST_F(GreyGooTest, AGooOfNoWidthOnTheLevelEdgeStaysPut) {
+    // The edge pulls of both the soft limit (keys) and the ratio steering (joystick) meet a
+    // position already on its target with no width to divide by.
+    for (int method : {Options::kNone, Options::kJoystick}) {
+        Options::instance()->setControlMethod(method);
+        for (const ZGUI::Vector2d& at : {ZGUI::Vector2d(-500, 0), ZGUI::Vector2d(500, 500), ZGUI::Vector2d(-520, 0)}) {
+            goo = makeGoo(0);
+            goo->setPos(at);
+            goo->update();
+            EXPECT_TRUE(std::isfinite(goo->getPos().getX()) && std::isfinite(goo->getPos().getY())) << method;
+            EXPECT_GE(goo->getPos().getX(), -500) << method << " pulled onto the edge";
+            EXPECT_LE(goo->getPos().getY(), 500) << method;
+        }
+    }
+}
+
 class GooKeysTest : public GreyGooTest {
 protected:
     GooKeysTest() { Options::instance()->setControlMethod(Options::kNone); }
