@@ -30,11 +30,33 @@ Image.new("CMYK", (16, 16), (0, 255, 255, 0)).save(d + "/cmyk_pil.jpg", quality=
 Image.new("L", (16, 16), 200).save(d + "/grey.jpg", quality=95)
 PYTHON
   printf 'P2\n4 1\n65535\n0 21845 43690 65535\n' >"$dir/grey16.pgm"
-  convert "$dir/grey16.pgm" -transparent 'gray(33.333%)' -define png:color-type=0 -define png:bit-depth=16 \
+  # ImageMagick stamps PNGs with the time unless told not to.
+  local stampless=(-define png:exclude-chunks=date,time)
+  convert "$dir/grey16.pgm" "${stampless[@]}" -transparent 'gray(33.333%)' -define png:color-type=0 -define png:bit-depth=16 \
     "$dir/grey16_transparent.png"
   rm "$dir/grey16.pgm"
-  convert -size 2x1 'xc:rgba(255,0,0,0.5)' -depth 16 "PNG64:$dir/rgba16.png"
+  convert -size 2x1 'xc:rgba(255,0,0,0.5)' "${stampless[@]}" -depth 16 "PNG64:$dir/rgba16.png"
   convert -size 16x16 xc:red -colorspace CMYK -quality 95 "$dir/cmyk_imagemagick.jpg"
 }
 
+# One document per line-end and encoding, each with the same text: "café – naïve" as
+# letters in the element and the attribute, and as character references in the second element.
+xml() {
+  local dir="$OUT/xml"
+  mkdir -p "$dir"
+  local body='<note title="café – naïve"><letters>café – naïve</letters><refs>caf&#233; &#8211; na&#xEF;ve</refs></note>'
+  printf '%s\n' "$body" >"$dir/utf8_undeclared.xml"
+  printf '\xEF\xBB\xBF<?xml version="1.0" encoding="UTF-8"?>\n%s\n' "$body" >"$dir/utf8_bom.xml"
+  # Latin-1 has no dash: it is a character reference in every Latin-1 and ASCII file.
+  local latin='<note title="café &#8211; naïve"><letters>café &#8211; naïve</letters><refs>caf&#233; &#8211; na&#xEF;ve</refs></note>'
+  printf '<?xml version="1.0" encoding="ISO-8859-1"?>\n%s\n' "$latin" | iconv -f UTF-8 -t ISO-8859-1 >"$dir/latin1_declared.xml"
+  printf '%s\n' "$latin" | iconv -f UTF-8 -t ISO-8859-1 >"$dir/latin1_undeclared.xml"
+  local ascii='<note title="caf&#233; &#8211; na&#xEF;ve"><letters>caf&#xE9; &#8211; na&#239;ve</letters><refs>caf&#233; &#8211; na&#xEF;ve</refs></note>'
+  printf '<?xml version="1.0" encoding="US-ASCII"?>\n%s\n' "$ascii" | iconv -f UTF-8 -t US-ASCII >"$dir/ascii_declared.xml"
+  # Saved with Windows line ends, the text broken over two lines.
+  printf '<?xml version="1.0"?>\n<note title="café – naïve">\n<letters>café –\nnaïve</letters>\n<refs>caf&#233; &#8211;\nna&#xEF;ve</refs>\n</note>\n' |
+    sed 's/$/\r/' >"$dir/crlf.xml"
+}
+
 pictures
+xml

@@ -3,6 +3,7 @@
 #include "FileSystem.h"
 #include "Log.h"
 #include "SafeFileWriter.h"
+#include "XmlText.h"
 
 #include <tinyxml.h>
 
@@ -35,7 +36,9 @@ void XmlDocument::loadFile(const std::string& path) {
 void XmlDocument::loadString(const std::string& text) {
     document_->Clear();
     document_->ClearError();
-    document_->Parse(text.c_str());
+    // Always the UTF-8 mode: the library's legacy mode keeps Latin-1 bytes and cuts character
+    // references to one byte, and the text faces read UTF-8.
+    document_->Parse(XmlText::toUtf8(text).c_str(), nullptr, TIXML_ENCODING_UTF8);
     loadOkay_ = true;
 }
 

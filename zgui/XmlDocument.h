@@ -22,7 +22,8 @@ public:
     // isLoadOkay false. Malformed XML leaves the part that parsed and isLoadOkay true; it is
     // logged, and the file is kept as <path>.bad when it is next saved.
     void loadFile(const std::string& path);
-    // Parses the text; isLoadOkay becomes true.
+    // Parses the text; isLoadOkay becomes true. Every text handed out is UTF-8, whatever the
+    // declared encoding (see XmlText), with line ends as "\n".
     void loadString(const std::string& text);
     bool isLoadOkay() const { return loadOkay_; }
 
