@@ -1,5 +1,7 @@
 #include "GameWindow.h"
 
+#include "EatenDisplay.h"
+#include "EatenEntities.h"
 #include "EntityDef.h"
 #include "EntityDefs.h"
 #include "EntityEngine.h"
@@ -26,13 +28,16 @@ struct Placement {
     double x, y, area, vx, vy;
 };
 
-// Our meadow level with a few creatures placed around the goo, played for 10 s of game time
+// Our meadow level with a few creatures placed around the goo (bundled kinds, each given a collision
+// circle), played for 10 s of game time
 // through the window manager's frames, then drawn once and saved as a picture.
 TEST(HeadlessPlayTest, AMeadowWithAFewCreaturesPlaysTenSecondsUnderTheCamera) {
     Profiles::deleteInstance();
     goo_test::PlayContent content;
-    content.writeLevel("headlessmeadow.xml",
-                       goo_test::readFile(goo_test::testDataDir() + "/world/levels/headlessmeadow.xml"));
+    const std::string fixtures = goo_test::testDataDir() + "/world/levels/";
+    content.writeLevel("headlessmeadow.xml", goo_test::readFile(fixtures + "headlessmeadow.xml"));
+    content.write("host_assets/graphics/full/entitydefs.xml",
+                  goo_test::readFile(fixtures + "headlesskinds.xml"));
     goo_test::ToolkitHarness toolkit(1024, 768, content.path());
     Options::instance()->setControlMethod(Options::kTouch);
     auto game = std::make_unique<GameWindow>();
@@ -42,7 +47,7 @@ TEST(HeadlessPlayTest, AMeadowWithAFewCreaturesPlaysTenSecondsUnderTheCamera) {
     ASSERT_NE(game->getGreyGoo(), nullptr);
 
     const Placement placements[] = {
-        {"ant", 150, -60, 60, 0, 0},       {"ant", -180, 90, 60, 20, 0},
+        {"ant", 250, 0, 60, -30, 0},       {"ant", -180, 90, 60, 20, 0},
         {"ladybug", 260, 160, 300, 0, 0},  {"crumb", -120, -150, 120, 0, 0},
         {"beetle", -300, 40, 2500, 0, 15}, {"pebble", 330, -200, 1500, 0, 0},
     };
@@ -65,7 +70,11 @@ TEST(HeadlessPlayTest, AMeadowWithAFewCreaturesPlaysTenSecondsUnderTheCamera) {
     EXPECT_FALSE(game->isWon());
     EXPECT_FALSE(game->isFailed());
     ASSERT_NE(game->getGreyGoo(), nullptr);
-    EXPECT_GE(game->getEntityEngine()->getNumEntities(), 2);
+    // The ant that walked into the goo was eaten, and the goo grew.
+    ASSERT_NE(game->getEatenEntities()->getEntityNumByIndex(0), nullptr);
+    EXPECT_EQ(game->getEatenEntities()->getEntityNumByIndex(0)->definition->getName(), "ant");
+    EXPECT_GT(game->getGreyGoo()->getActualArea(), 900);
+    EXPECT_EQ(game->getEntityEngine()->getNumEntities(), 6);
     const ZGUI::Vector2d view = game->getSpriteCamera()->getPos();
     EXPECT_GE(view.getX(), game->getLevelLeft());
     EXPECT_LE(view.getX(), game->getLevelRight());
@@ -76,7 +85,8 @@ TEST(HeadlessPlayTest, AMeadowWithAFewCreaturesPlaysTenSecondsUnderTheCamera) {
     const std::string shot = ::testing::TempDir() + "headless_meadow.png";
     ASSERT_TRUE(toolkit.saveFrame(shot));
     std::printf("screenshot: %s\n", shot.c_str());
-    // The ground covers the screen: no corner is left black.
+    // The ground covers the screen: no corner is left black; the eaten panel shows the ant.
+    EXPECT_TRUE(game->getEatenDisplay()->isVisible());
     for (auto [x, y] : {std::pair{5, 5}, std::pair{1018, 5}, std::pair{5, 762}, std::pair{1018, 762}}) {
         const uint8_t* p = toolkit.pixel(x, y);
         EXPECT_GT(int(p[0]) + p[1] + p[2], 60) << x << "," << y;
