@@ -11,6 +11,7 @@
 #include "Manager.h"
 #include "SpriteToScreen.h"
 #include "TestKinds.h"
+#include "ToolkitHarness.h"
 #include "Timer.h"
 #include "ZGUIAngles.h"
 
@@ -342,21 +343,27 @@ TEST_F(EntityTest, AKindMakesEntitiesOfTheClassItsNameGives) {
     }
 }
 
-TEST_F(EntityTest, TheCameraFrameCentresOnTheEntityInsideTheLevel) {
+// The camera frame asks the window manager for the screen size.
+TEST(EntityCameraFrame, CentresOnTheEntityInsideTheLevel) {
+    goo_test::ToolkitHarness toolkit(800, 600);
+    GameWindow window;
+    window.setLevelWidth(2000);
+    window.setLevelHeight(2000);
     const double w = ZGUI::Manager::instance()->getWidth();
     const double h = ZGUI::Manager::instance()->getHeight();
-    ASSERT_LT(w, 1000);
-    ASSERT_LT(h, 1000);
-    auto e = make();
+    ASSERT_LT(w, 2000);
+    ASSERT_LT(h, 2000);
+    auto kind = goo_test::makeKind(R"(<entitydef name="k" />)");
+    auto e = std::make_unique<Entity>(kind.get(), &window);
     e->setPos(ZGUI::Vector2d(10, 20));
     e->centerCameraOnMe();
     EXPECT_DOUBLE_EQ(window.getSpriteLeft(), 10 - w / 2);
     EXPECT_DOUBLE_EQ(window.getSpriteBottom(), 20 + h / 2);
-    e->setPos(ZGUI::Vector2d(490, -490)); // near the top-right corner
+    e->setPos(ZGUI::Vector2d(990, -990)); // near the top-right corner
     e->centerCameraOnMe();
-    EXPECT_DOUBLE_EQ(window.getSpriteRight(), 500);
-    EXPECT_DOUBLE_EQ(window.getSpriteLeft(), 500 - w);
-    EXPECT_DOUBLE_EQ(window.getSpriteTop(), -500);
+    EXPECT_DOUBLE_EQ(window.getSpriteRight(), 1000);
+    EXPECT_DOUBLE_EQ(window.getSpriteLeft(), 1000 - w);
+    EXPECT_DOUBLE_EQ(window.getSpriteTop(), -1000);
     window.setLevelWidth(100); // narrower than the screen
     e->centerCameraOnMe();
     EXPECT_DOUBLE_EQ(window.getSpriteLeft(), -w / 2);
