@@ -1,8 +1,10 @@
 #include "EatenDisplay.h"
 
 #include "DrawingTestWindow.h"
+#include "EatenEntities.h"
 #include "Entity.h"
 #include "EntityDef.h"
+#include "EntityNum.h"
 #include "Font.h"
 #include "GameWindow.h"
 #include "GameFolders.h"
@@ -10,6 +12,7 @@
 #include "KGraphicHost.h"
 #include "Label.h"
 #include "PlayContent.h"
+#include "Sprite.h"
 #include "StringTable.h"
 #include "TestPictures.h"
 #include "Timer.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -62,18 +66,23 @@ class EatenDisplayTest : public ::testing::Test {
 protected:
     EatenDisplayTest() { ZGUI::Timer::staticDeltaT = 0.05; }
 
-    // An entity of a kind of that name, drawn with the bar picture's cell (when it has one).
+    // An entity of a kind of that name (one kind a name), shown with the bar picture's cell, or
+    // of a kind of that name without a picture.
     Entity& eat(const std::string& kind, int cell = 0, bool withPicture = true) {
-        auto def = std::make_unique<EntityDef>();
-        ZGUI::XmlElement element("entitydef");
-        element.setAttribute("name", kind);
-        if (withPicture) {
-            element.setAttribute("imagemap", std::string("bar"));
-            element.setAttribute("imagemapcell", cell);
+        std::unique_ptr<EntityDef>& def = defs[kind + (withPicture ? "" : " without a picture")];
+        if (!def) {
+            def = std::make_unique<EntityDef>();
+            ZGUI::XmlElement element("entitydef");
+            element.setAttribute("name", kind);
+            if (withPicture) {
+                element.setAttribute("imagemap", std::string("bar"));
+            }
+            def->readXML(element);
         }
-        def->readXML(element);
         entities.push_back(std::make_unique<Entity>(def.get(), nullptr));
-        defs.push_back(std::move(def));
+        if (ZGUI::Sprite* sprite = entities.back()->getSprite()) {
+            sprite->setCell(cell);
+        }
         panel.setEatenEntity(entities.back().get());
         return *entities.back();
     }
@@ -107,7 +116,7 @@ protected:
     EatenContent content;
     goo_test::ToolkitHarness toolkit{1024, kScreenHeight, content.path()};
     EatenDisplay panel{nullptr};
-    std::vector<std::unique_ptr<EntityDef>> defs;
+    std::map<std::string, std::unique_ptr<EntityDef>> defs;
     std::vector<std::unique_ptr<Entity>> entities;
 };
 
@@ -196,6 +205,25 @@ TEST_F(EatenDisplayTest, ThePictureIsDrawnWithItsLargerSideFiftyPixelsLong) {
     EXPECT_EQ(draw().size(), withoutPicture);
     panel.setEatenEntity(nullptr);
     EXPECT_LE(draw().size(), withoutPicture);
+}
+
+TEST_F(EatenDisplayTest, TheEatenListKeepsThePictureOfTheFirstOfEachKind) {
+    // The play screen shows each meal on the panel, then counts it in the level's list.
+    EatenEntities list;
+    const struct {
+        const char* kind;
+        int cell;
+    } meals[] = {{"beetle", 1}, {"beetle", 0}, {"beetle", 0}, {"dragonfly", 0}, {"beetle", 0}};
+    for (const auto& meal : meals) {
+        list.addEntity(&eat(meal.kind, meal.cell));
+    }
+    ASSERT_EQ(list.getNumEntityNums(), 2);
+    const EntityNum* beetles = list.getEntityNumByIndex(0);
+    EXPECT_EQ(beetles->definition->getName(), "beetle");
+    EXPECT_EQ(beetles->count, 4);
+    EXPECT_EQ(beetles->imageMap, ZGUI::ImageMaps::get("bar"));
+    EXPECT_EQ(beetles->cell, 1) << "the first beetle's cell";
+    EXPECT_EQ(list.getEntityNumByIndex(1)->count, 1);
 }
 
 TEST(EatenDisplayPauseTest, WhileThePlayScreenIsPausedThePanelNeitherTurnsNorCountsDown) {
