@@ -83,11 +83,20 @@ class Kind:
         for key, value in sorted(self.extra.items()):
             attrs.append((key, value))
         head = "  <entitydef %s" % " ".join("%s=%s" % (k, quoteattr(str(v))) for k, v in attrs)
-        if not self.reactions:
-            return head + "/>"
-        body = "".join('\n    <reaction entitydef=%s condition=%s effect=%s/>' % (
+        body = "\n    " + self.shape_xml(aspect)
+        body += "".join('\n    <reaction entitydef=%s condition=%s effect=%s/>' % (
             quoteattr(t), quoteattr(c), quoteattr(e)) for t, c, e in self.reactions)
         return head + ">" + body + "\n  </entitydef>"
+
+    def shape_xml(self, aspect):
+        """The collision shape, in units of the bigger side: a circle for a round kind, else a
+        rectangle of the kind's proportions, each a little inside the picture's box."""
+        if aspect == 1.0 and self.extra.get("reactshape") != "rect":
+            shape = '<circle radius="0.45"/>'
+        else:
+            width, height = (1.0, 1.0 / aspect) if aspect >= 1 else (aspect, 1.0)
+            shape = '<rotrect width="%.3g" height="%.3g"/>' % (0.9 * width, 0.9 * height)
+        return "<intersectionshapes>%s</intersectionshapes>" % shape
 
 
 def c(hex_text):
