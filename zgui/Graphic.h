@@ -16,6 +16,8 @@ public:
     Graphic();
 
     void setColour(float r, float g, float b, float a);
+    // The blit colour, r, g, b, a.
+    const float* getColour() const { return colour; }
     // Shows the pair's cell; none clears the picture.
     void setCellPair(CellPair* pair);
     // Shows a cell of a map; a natural-size window takes the cell's size.

@@ -1,6 +1,8 @@
 #include "LevelLaunch.h"
 
+#include "ComicWindow.h"
 #include "GameWindow.h"
+#include "Level.h"
 #include "Manager.h"
 #include "NewMusicSystem.h"
 #include "ScreenKit.h"
@@ -22,7 +24,19 @@ void launchLevel(const std::string& file, int mode, ZGUI::Window* from, double s
         return;
     }
     game->loadLevel(file, mode);
-    NewMusicSystem::instance()->playRandomSong();
+    const Level* level = game->getLevel();
+    NewMusicSystem* music = NewMusicSystem::instance();
+    music->setForceJukeSong((level ? level->song : 0) - 1);
+    music->playRandomSong();
+    auto* comic = findScreenAs<ComicWindow>("comicwindow");
+    if (level && level->hasInitialComic() && comic) {
+        comic->setGameWindow(game);
+        comic->setGoToNagScreen(false);
+        comic->setEnd(false);
+        comic->setVisible(true);
+        comic->setAlwaysActive(true);
+        return;
+    }
     game->setVisible(true);
     game->setAlwaysActive(true);
     game->setPaused(false);

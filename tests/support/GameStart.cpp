@@ -2,7 +2,6 @@
 
 #include "Backend.h"
 #include "Device.h"
-#include "Events.h"
 #include "FileSystem.h"
 #include "GameApplication.h"
 #include "GameFolders.h"
@@ -13,10 +12,9 @@
 
 namespace goo_test {
 
-GameStart::GameStart(int width, int frameHeight, double ppi)
-    : frameLoop(width, frameHeight), height(frameHeight) {
+GameStart::GameStart(int width, int height, double ppi) : frameLoop(width, height) {
     frameLoop->files().setContentPath(testDataDir() + "/../content/");
-    frameLoop->device().setScreenSize(width, frameHeight);
+    frameLoop->device().setScreenSize(width, height);
     frameLoop->device().setPixelsPerInch(ppi);
     frameLoop->setFixedTimeOfDay(12345);
     preferencesFolder = frameLoop->files().writablePath() + "gobblon/";
@@ -32,7 +30,6 @@ void GameStart::writeSave(const std::string& name, const std::string& bytes) con
 
 void GameStart::start() {
     KMiscTools::cleanup(); // the clock starts afresh with this game
-    GameApplication application;
     application.launched();
     started = true;
 }
@@ -51,13 +48,10 @@ bool GameStart::screenshot(const std::string& path) {
     return saved;
 }
 
-void GameStart::tap(int x, int y) {
-    eng::Touch touch;
-    touch.x = float(x);
-    touch.y = float(height - y);
-    frameLoop->input().touchBegan(touch);
+void GameStart::press(eng::KeyCode key) {
+    frameLoop->input().keyPressed(key);
     frameLoop.frame();
-    frameLoop->input().touchEnded(touch);
+    frameLoop->input().keyReleased(key);
     frameLoop.frame();
 }
 

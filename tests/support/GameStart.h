@@ -1,6 +1,8 @@
 #pragma once
 
+#include "GameApplication.h"
 #include "HeadlessFrameLoop.h"
+#include "KeyCode.h"
 
 #include <string>
 
@@ -27,8 +29,8 @@ public:
     void frames(int count);
     // Renders one more frame and saves it as a PNG file; false when it cannot be written.
     bool screenshot(const std::string& path);
-    // A press and release of the left button (finger 0) at a frame pixel, a frame apart.
-    void tap(int x, int y);
+    // A key pressed, then released a frame later.
+    void press(eng::KeyCode key);
     // Runs the shutdown (once).
     void finish();
 
@@ -36,7 +38,7 @@ public:
 
 private:
     HeadlessFrameLoop frameLoop;
-    int height;
+    GameApplication application;
     std::string preferencesFolder;
     bool started = false;
 };
