@@ -278,8 +278,10 @@ def promotion_picture(size, seed, background, accent, name):
     w, h = size
     picture = vertical_fill(size, background[0], background[1])
     scatter(picture, 60, seed, with_alpha(accent, 0.25), (10, 70))
-    goo_face(picture, (w // 2, h // 2 - 10), min(w, h) // 5)
-    outlined_text(picture, name, (w // 2, h // 2 + min(w, h) // 4 + 40), 64, accent)
+    # The lower fifth is left for the buttons, which lie over the picture.
+    radius = min(w, h) // 6
+    goo_face(picture, (w // 2, h // 2 - radius // 2 - 20), radius)
+    outlined_text(picture, name, (w // 2, h // 2 + radius + 20), 64, accent)
     return picture
 
 

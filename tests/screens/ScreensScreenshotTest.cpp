@@ -1,0 +1,122 @@
+// The menus drawn headless on a phone and a tablet and saved for a look (screens_*.png in the
+// test's working folder); a few pixels are checked where a screen that failed to draw would show.
+#include "FailureWindow.h"
+#include "GamePaused.h"
+#include "GameStart.h"
+#include "GameWindow.h"
+#include "GraphicButton.h"
+#include "Image.h"
+#include "LevelSelect.h"
+#include "MainMenu.h"
+#include "Manager.h"
+#include "NagScreenGB2.h"
+#include "PlayLevelWindow.h"
+#include "Transition.h"
+#include "VictoryWindow.h"
+#include "ZGUIMain.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Device {
+    const char* name;
+    int width, height;
+    double ppi;
+};
+
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+}
+
+class ScreensScreenshot : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override {
+        game.start();
+        game.frames(40);
+    }
+    // Saves the next frame as screens_<what>_<device>.png; its pixel at the frame's centre.
+    eng::Image shoot(const std::string& what) {
+        const std::string path = std::string("screens_") + what + "_" + GetParam().name + ".png";
+        EXPECT_TRUE(game.screenshot(path)) << path;
+        eng::Image image;
+        EXPECT_TRUE(eng::decodeImageFile(path, image)) << path;
+        return image.toRgba();
+    }
+    // Not the black of an empty frame.
+    static bool drawn(const eng::Image& image, int x, int y) {
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+            return false;
+        }
+        const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+        return p[0] + p[1] + p[2] > 60;
+    }
+    void popUp(ZGUI::Window* dialog) {
+        auto* in = new ZGUI::Transition();
+        in->setType(9);
+        in->setType2(8);
+        in->setAngle(90);
+        in->setTotalTime(0.3);
+        dialog->setTransition(in);
+        dialog->setAlwaysActive(true);
+        ZGUI::Manager::instance()->moveChildToTopMes(dialog);
+    }
+
+    goo_test::GameStart game{GetParam().width, GetParam().height, GetParam().ppi};
+};
+
+TEST_P(ScreensScreenshot, TitleMapLevelStartAndTheDialogs) {
+    const Device& device = GetParam();
+    eng::Image title = shoot("title");
+    EXPECT_TRUE(drawn(title, device.width / 2, device.height / 4));
+
+    mainMenu->buttonReleased(mainMenu->getPlayButton());
+    game.frames(60);
+    eng::Image map = shoot("levelmap");
+    EXPECT_TRUE(drawn(map, device.width / 3, device.height / 2));
+
+    levelSelect->buttonReleased(levelSelect->getLevelButtons()[0].button.get());
+    game.frames(30);
+    shoot("levelstart");
+
+    levelSelect->getPlayLevelWindow()->fadeOut();
+    game.frames(20);
+    gameWindow->setVisible(true);
+    gamePaused->setLevelMode(1);
+    popUp(gamePaused);
+    game.frames(30);
+    shoot("pause");
+    gamePaused->setVisible(false);
+
+    victoryWindow->setLevelTime(4321, "soil.xml", 1);
+    popUp(victoryWindow);
+    game.frames(40);
+    shoot("victory");
+    victoryWindow->setVisible(false);
+
+    failureWindow->setMessageType(0);
+    popUp(failureWindow);
+    game.frames(30);
+    eng::Image failure = shoot("failure");
+    EXPECT_TRUE(drawn(failure, device.width / 2, device.height / 2));
+}
+
+TEST_P(ScreensScreenshot, ThePromotionOfTheSecondRun) {
+    nagScreenGB2->setMaybeLaterWindow(mainMenu);
+    auto* in = new ZGUI::Transition();
+    in->setType(6);
+    in->setTotalTime(0.5);
+    nagScreenGB2->setTransition(in);
+    mainMenu->setVisible(false);
+    game.frames(40);
+    eng::Image promotion = shoot("promotion");
+    EXPECT_TRUE(drawn(promotion, GetParam().width / 2, GetParam().height / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScreensScreenshot,
+                         ::testing::Values(Device{"phone", 1138, 640, 320}, Device{"tablet", 1024, 768, 132}));
+
+} // namespace
