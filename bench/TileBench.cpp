@@ -104,8 +104,8 @@ void BM_TileDraw(benchmark::State& state, const char* kind, View view) {
         screen.set(-kScreenWidth / 2 * zoom, -kScreenHeight / 2 * zoom, kScreenWidth / 2 * zoom,
                    kScreenHeight / 2 * zoom, 0, 0, kScreenWidth, kScreenHeight);
     } else {
-        screen.set(-kWide * kCell / 2, -kHigh * kCell / 2, kWide * kCell / 2, kHigh * kCell / 2, 0, 0, kScreenWidth,
-                   kScreenHeight);
+        screen.set(-kWide * kCell / 2, -kHigh * kCell / 2, kWide * kCell / 2, kHigh * kCell / 2, 0, 0,
+                   kScreenWidth, kScreenHeight);
     }
     for (auto _ : state) {
         frame.drawFrame(screen);

@@ -1,5 +1,6 @@
 // fuzz-sources: zgui/SplashIndex.cpp zgui/SplashRecords.cpp zgui/SplashTarget.cpp zgui/XmlLimits.cpp
-// fuzz-sources: zgui/XmlDocument.cpp zgui/XmlElement.cpp zgui/SafeFileWriter.cpp zgui/ZGUIFormat.cpp
+// fuzz-sources: zgui/XmlDocument.cpp zgui/XmlElement.cpp zgui/XmlText.cpp zgui/SafeFileWriter.cpp
+// fuzz-sources: zgui/ZGUIFormat.cpp
 // fuzz-sources: zgui/ZGUIMath.cpp engine/core/FileSystem.cpp engine/core/Log.cpp engine/core/UrlOpener.cpp
 // Feeds arbitrary text to the splash index reader as a downloaded index, and checks what it lets
 // through: a chosen splash has a safe picture path and only web links, the splash passed over and

@@ -1,5 +1,6 @@
-// fuzz-sources: game/world/tiles/TileDefs.cpp zgui/XmlDocument.cpp zgui/XmlElement.cpp zgui/SafeFileWriter.cpp
-// fuzz-sources: zgui/ZGUIFormat.cpp zgui/ZGUIMath.cpp engine/core/FileSystem.cpp engine/core/Log.cpp
+// fuzz-sources: game/world/tiles/TileDefs.cpp zgui/XmlDocument.cpp zgui/XmlElement.cpp zgui/XmlText.cpp
+// fuzz-sources: zgui/SafeFileWriter.cpp zgui/ZGUIFormat.cpp zgui/ZGUIMath.cpp engine/core/FileSystem.cpp
+// fuzz-sources: engine/core/Log.cpp
 // Feeds arbitrary text to the tile-kind reader as a tiledefs.xml, and checks what it keeps: every
 // kind is stored under its own name, found by it, and points only at pictures the registries gave.
 #include "AnimationDefs.h"
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(def->name == name);
         check(defs.get(name) == def.get());
         check(!def->imageMap || def->imageMap == reinterpret_cast<ZGUI::ImageMap*>(&knownMap));
-        check(!def->animationDef || def->animationDef == reinterpret_cast<ZGUI::AnimationDef*>(&knownAnimation));
+        check(!def->animationDef ||
+              def->animationDef == reinterpret_cast<ZGUI::AnimationDef*>(&knownAnimation));
     }
     return 0;
 }

@@ -6,8 +6,8 @@
 #include "EntityDef.h"
 #include "EntityNum.h"
 #include "Font.h"
-#include "GameWindow.h"
 #include "GameFolders.h"
+#include "GameWindow.h"
 #include "ImageMaps.h"
 #include "KGraphicHost.h"
 #include "Label.h"
@@ -50,14 +50,16 @@ struct EatenContent : goo_test::PlayContent {
             rows += "<Row><Cell><Data>wexloname" + std::to_string(i) + "</Data></Cell><Cell><Data>Wexlo " +
                     std::to_string(i) + "</Data></Cell></Row>";
         }
-        write("host_assets/strings.xml", "<Workbook><Worksheet><Table><Row><Cell><Data>key</Data></Cell></Row>" +
-                                             rows + "</Table></Worksheet></Workbook>");
+        write("host_assets/strings.xml",
+              "<Workbook><Worksheet><Table><Row><Cell><Data>key</Data></Cell></Row>" + rows +
+                  "</Table></Worksheet></Workbook>");
         goo_test::writeRgbPng(path() + "host_assets/graphics/bar.png", 100, 25,
                               std::vector<uint8_t>(100 * 25 * 3, 200));
         std::string maps = goo_test::readFile(path() + "host_assets/graphics/imagemaps.xml");
-        maps.insert(maps.rfind("</imagemaps>"),
-                    "<imagemap name=\"bar\" filename=\"bar\" width=\"100\" height=\"25\" alwaysneeded=\"true\">"
-                    "<fullimagecell/><cell x1=\"10\" y1=\"10\" x2=\"10\" y2=\"10\"/></imagemap>\n");
+        maps.insert(
+            maps.rfind("</imagemaps>"),
+            "<imagemap name=\"bar\" filename=\"bar\" width=\"100\" height=\"25\" alwaysneeded=\"true\">"
+            "<fullimagecell/><cell x1=\"10\" y1=\"10\" x2=\"10\" y2=\"10\"/></imagemap>\n");
         write("host_assets/graphics/imagemaps.xml", maps);
     }
 };
@@ -253,13 +255,11 @@ TEST_F(EatenDisplayTest, ThePanelKeepsAwayFromTheJoystickWithABandAroundTheMiddl
         int align;
     };
     const Step steps[] = {
-        {true, middle - 50, ZGUI::Window::ALIGN_LEFT},       // on the band's edge: stays
-        {true, middle - 50.5, ZGUI::Window::ALIGN_RIGHT},    // stick on the left: panel to the right
-        {true, middle, ZGUI::Window::ALIGN_RIGHT},
-        {true, middle + 50, ZGUI::Window::ALIGN_RIGHT},
-        {true, middle + 50.5, ZGUI::Window::ALIGN_LEFT},
-        {true, middle - 60, ZGUI::Window::ALIGN_RIGHT},
-        {false, middle - 60, ZGUI::Window::ALIGN_LEFT},      // another control method: bottom left
+        {true, middle - 50, ZGUI::Window::ALIGN_LEFT},    // on the band's edge: stays
+        {true, middle - 50.5, ZGUI::Window::ALIGN_RIGHT}, // stick on the left: panel to the right
+        {true, middle, ZGUI::Window::ALIGN_RIGHT},        {true, middle + 50, ZGUI::Window::ALIGN_RIGHT},
+        {true, middle + 50.5, ZGUI::Window::ALIGN_LEFT},  {true, middle - 60, ZGUI::Window::ALIGN_RIGHT},
+        {false, middle - 60, ZGUI::Window::ALIGN_LEFT}, // another control method: bottom left
     };
     for (const Step& step : steps) {
         panel.chooseCorner(step.joystick, step.centreX);

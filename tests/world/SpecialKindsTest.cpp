@@ -45,8 +45,7 @@ protected:
     }
     ~SpecialKindsTest() override { ZGUI::Manager::slowDevice = false; }
 
-    template <class Kind>
-    std::unique_ptr<Kind> make() {
+    template <class Kind> std::unique_ptr<Kind> make() {
         auto entity = std::make_unique<Kind>(&def, &game);
         entity->setActualArea(400);
         entity->setDisplayArea(400);

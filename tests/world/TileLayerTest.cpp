@@ -37,7 +37,8 @@ protected:
     TileLayerTest() : folders(kScreen, kScreen) {
         const std::string graphics = folders.content() + kGraphics;
         std::filesystem::create_directories(graphics);
-        EXPECT_TRUE(goo_test::writeRgbPng(graphics + "grass.png", 64, 64, std::vector<uint8_t>(64 * 64 * 3, 90)));
+        EXPECT_TRUE(
+            goo_test::writeRgbPng(graphics + "grass.png", 64, 64, std::vector<uint8_t>(64 * 64 * 3, 90)));
         EXPECT_TRUE(
             goo_test::writeRgbPng(graphics + "sheet.png", 128, 64, std::vector<uint8_t>(128 * 64 * 3, 160)));
         folders.writeContent(std::string(kGraphics) + "imagemaps.xml", R"(<imagemaps>
@@ -67,7 +68,8 @@ protected:
     TileLayer* readLayer(int wide, int high, const std::function<std::string(int, int)>& cell,
                          const std::string& layerAttributes = "") {
         std::string xml = "<tilelayers><tilelayer tileswide=\"" + std::to_string(wide) + "\" tileshigh=\"" +
-                          std::to_string(high) + "\" tilewidth=\"32\" tileheight=\"32\" " + layerAttributes + ">";
+                          std::to_string(high) + "\" tilewidth=\"32\" tileheight=\"32\" " + layerAttributes +
+                          ">";
         for (int row = 0; row < high; ++row) {
             for (int column = 0; column < wide; ++column) {
                 const std::string attributes = cell(column, row);
@@ -126,9 +128,10 @@ TEST_F(TileLayerTest, AUniformLayerIsOneRepeatedDrawAndAnyGapOrVariationDrawsCel
         {"an unnamed cell", at33("r=\"1\""), false, 99},
         {"a kind no one has", at33("name=\"moss\""), false, 99},
         {"a kind without a picture", at33("name=\"ghost\""), false, 99},
-        {"cell (0, 0) empty", [](int c, int r) { return c + r == 0 ? "name=\"null\"" : "name=\"grass\""; }, false,
-         99},
-        {"half the tile children missing", [](int, int r) { return r < 5 ? "name=\"grass\"" : ""; }, false, 50},
+        {"cell (0, 0) empty", [](int c, int r) { return c + r == 0 ? "name=\"null\"" : "name=\"grass\""; },
+         false, 99},
+        {"half the tile children missing", [](int, int r) { return r < 5 ? "name=\"grass\"" : ""; }, false,
+         50},
         // Repeating the texture would repeat the whole sheet, not the rock's cell.
         {"one cell of a sheet", [](int, int) { return std::string("name=\"rock\""); }, true, 100},
     };
@@ -154,9 +157,8 @@ TEST_F(TileLayerTest, AUniformLayerIsOneRepeatedDrawAndAnyGapOrVariationDrawsCel
 
 TEST_F(TileLayerTest, OnlyTheVisibleCellsAreDrawnAtHalfTheirPictureSize) {
     // 20 x 20 cells of 32 units from (-320, -320); the view is the top-left quarter.
-    TileLayer* layer = readLayer(20, 20, [](int c, int r) {
-        return c == 19 && r == 19 ? "name=\"sand\"" : "name=\"rock\"";
-    });
+    TileLayer* layer = readLayer(
+        20, 20, [](int c, int r) { return c == 19 && r == 19 ? "name=\"sand\"" : "name=\"rock\""; });
     SpriteToScreen screen = view(-320, -320, 0, 0);
     int firstColumn, firstRow, endColumn, endRow;
     layer->getVisibleRange(screen, firstColumn, firstRow, endColumn, endRow);
@@ -190,7 +192,9 @@ DrawnCell drawnCell(const eng::RenderCommand& command) {
 }
 
 TEST_F(TileLayerTest, AnAnimatedTileShowsItsFrameWithTheFramesFlipsOverItsOwn) {
-    readLayer(2, 1, [](int c, int) { return std::string(c == 0 ? "name=\"water\" flipx=\"true\"" : "name=\"water\""); });
+    readLayer(2, 1, [](int c, int) {
+        return std::string(c == 0 ? "name=\"water\" flipx=\"true\"" : "name=\"water\"");
+    });
     SpriteToScreen screen = view(-32, -16, 32, 16);
     auto draw = [&]() {
         const size_t before = folders.drawing().pendingTriangles().size();
@@ -243,7 +247,8 @@ TEST_F(TileLayerTest, ResizingKeepsTheTopLeftTilesAndRefusesImpossibleSizes) {
     }
     layer->setTile(-1, 0, rock); // outside: nothing
     layer->setTile(4, 0, rock);
-    const Tile* kept[] = {layer->getTile(0, 0), layer->getTile(1, 0), layer->getTile(0, 1), layer->getTile(1, 1)};
+    const Tile* kept[] = {layer->getTile(0, 0), layer->getTile(1, 0), layer->getTile(0, 1),
+                          layer->getTile(1, 1)};
 
     layer->setTilesWideHigh(2, 2);
     EXPECT_EQ(layer->getTiles()->getWidth(), 2);
@@ -293,13 +298,14 @@ TEST_F(TileLayerTest, APointFindsItsCellAndACellSizeOfZeroFindsNone) {
 }
 
 TEST_F(TileLayerTest, WritingAndReadingKeepsEveryTileWithTheAngleRounded) {
-    readLayer(3, 1,
-              [](int c, int) {
-                  const char* cells[] = {"name=\"rock\" flipx=\"true\" angle=\"12.6\"", "name=\"null\"",
-                                         "name=\"sand\" flipy=\"true\" r=\"0.25\" a=\"0.5\""};
-                  return std::string(cells[c]);
-              },
-              "ontop=\"true\"");
+    readLayer(
+        3, 1,
+        [](int c, int) {
+            const char* cells[] = {"name=\"rock\" flipx=\"true\" angle=\"12.6\"", "name=\"null\"",
+                                   "name=\"sand\" flipy=\"true\" r=\"0.25\" a=\"0.5\""};
+            return std::string(cells[c]);
+        },
+        "ontop=\"true\"");
     ZGUI::XmlElement written("tilelayers");
     engine->writeXML(written);
     ZGUI::XmlElement tileLayer = written.firstChild("tilelayer");
@@ -375,8 +381,9 @@ TEST_F(TileLayerTest, TheEditorsRowsCountTheLayersFromTheEnd) {
 TEST_F(TileLayerTest, AMissingTileKindFileLeavesNoKinds) {
     folders.writeContent(std::string(kGraphics) + "tiledefs.xml", "");
     EXPECT_EQ(TileEngine(nullptr).getTileDefs()->getNumDefs(), 0);
-    folders.writeContent(std::string(kGraphics) + "tiledefs.xml",
-                         "<tiledefs><tiledef name=\"a\" cell=\"2\"/><tiledef name=\"a\" cell=\"5\"/><other/></tiledefs>");
+    folders.writeContent(
+        std::string(kGraphics) + "tiledefs.xml",
+        "<tiledefs><tiledef name=\"a\" cell=\"2\"/><tiledef name=\"a\" cell=\"5\"/><other/></tiledefs>");
     TileEngine later(nullptr);
     ASSERT_EQ(later.getTileDefs()->getNumDefs(), 1);
     EXPECT_EQ(later.getTileDefs()->get("a")->cell, 5) << "a later kind of the same name replaces the earlier";

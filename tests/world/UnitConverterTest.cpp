@@ -14,17 +14,18 @@ const char* const kStringsFile = "host_assets/strings.xml";
 
 // A string table with a heading row, then one row per key and text.
 std::string stringTable(const std::string& rows) {
-    return "<Workbook><Worksheet><Table>\n<Row><Cell><Data>key</Data></Cell><Cell><Data>text</Data></Cell></Row>\n" +
+    return "<Workbook><Worksheet><Table>\n"
+           "<Row><Cell><Data>key</Data></Cell><Cell><Data>text</Data></Cell></Row>\n" +
            rows + "</Table></Worksheet></Workbook>\n";
 }
 
 // The unit names of a table of our own: each key's text is the key without "_full"; the
 // kiloparsec key is missing.
 std::string unitStrings() {
-    const char* const keys[] = {"picometers",  "nanometers", "micrometers",          "millimeters",
-                                "centimeters", "meters",     "kilometers",           "megameters",
+    const char* const keys[] = {"picometers",  "nanometers",       "micrometers",          "millimeters",
+                                "centimeters", "meters",           "kilometers",           "megameters",
                                 "gigameters",  "astronomicalunit", "kiloastronomicalunit", "parsec",
-                                "megaparsec",  "gigaparsec", "teraparsec",           "pentaparsec",
+                                "megaparsec",  "gigaparsec",       "teraparsec",           "pentaparsec",
                                 "exaparsec"};
     std::string rows;
     for (const char* key : keys) {
@@ -74,7 +75,9 @@ TEST_F(UnitConverterTest, EachLengthTakesTheLargestUnitItReaches) {
 
 TEST_F(UnitConverterTest, TheNamesAreReadOnceWhenTheConverterIsMade) {
     EXPECT_EQ(UnitConverter::instance()->metersToDisplay(2), "2 meters");
-    content.write(kStringsFile, stringTable("<Row><Cell><Data>meters_full</Data></Cell><Cell><Data>metres</Data></Cell></Row>"));
+    content.write(
+        kStringsFile,
+        stringTable("<Row><Cell><Data>meters_full</Data></Cell><Cell><Data>metres</Data></Cell></Row>"));
     ZGUI::StringTable::deleteInstance();
     EXPECT_EQ(UnitConverter::instance()->metersToDisplay(2), "2 meters");
     UnitConverter::deleteInstance();

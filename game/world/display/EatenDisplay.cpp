@@ -24,13 +24,13 @@
 
 namespace {
 
-constexpr double kShowFor = 4;          // seconds after the last meal
-constexpr int kCornerBand = 50;         // pixels either side of the screen's middle
-constexpr int kJoystickControl = 2;     // the virtual joystick's control method
+constexpr double kShowFor = 4;      // seconds after the last meal
+constexpr int kCornerBand = 50;     // pixels either side of the screen's middle
+constexpr int kJoystickControl = 2; // the virtual joystick's control method
 // The display names of the kind "wexlo": string keys "wexloname1".."wexloname8".
 const char* const kWexloKey = "wexloname";
 constexpr int kWexloNames = 8;
-constexpr float kTightestKerning = 3;   // pixels a single-line name may be tightened by
+constexpr float kTightestKerning = 3; // pixels a single-line name may be tightened by
 
 // The text's width in the label's font at a kerning of the font's own minus `tighten`.
 int widthTightened(ZGUI::Font& font, const std::string& text, float tighten) {
@@ -90,9 +90,10 @@ void EatenDisplay::setEatenEntity(Entity* entity) {
         sprite->getImageMapAndCell(imageMap, cell, flipX, flipY);
     }
     EntityDef* def = entity ? entity->getEntityDef() : nullptr;
-    const double blit[4] = {def ? def->getR() : 1, def ? def->getG() : 1, def ? def->getB() : 1, def ? def->getA() : 1};
-    const double effect[4] = {def ? def->getEffectR() : 1, def ? def->getEffectG() : 1, def ? def->getEffectB() : 1,
-                              def ? def->getEffectA() : 1};
+    const double blit[4] = {def ? def->getR() : 1, def ? def->getG() : 1, def ? def->getB() : 1,
+                            def ? def->getA() : 1};
+    const double effect[4] = {def ? def->getEffectR() : 1, def ? def->getEffectG() : 1,
+                              def ? def->getEffectB() : 1, def ? def->getEffectA() : 1};
     for (int i = 0; i < 4; ++i) {
         blitColour[i] = float(blit[i]);
         effectColour[i] = float(effect[i]);
@@ -110,10 +111,12 @@ void EatenDisplay::setEatenEntity(Entity* entity) {
 }
 
 std::string EatenDisplay::wexloName() {
-    return ZGUI::StringTable::instance()->getString(kWexloKey + std::to_string(ZGUI::randomInt(1, kWexloNames + 1)));
+    return ZGUI::StringTable::instance()->getString(kWexloKey +
+                                                    std::to_string(ZGUI::randomInt(1, kWexloNames + 1)));
 }
 
-void EatenDisplay::setLineTexts(const std::string& single, const std::string& first, const std::string& second) {
+void EatenDisplay::setLineTexts(const std::string& single, const std::string& first,
+                                const std::string& second) {
     singleLine->setText(single);
     firstLine->setText(first);
     secondLine->setText(second);

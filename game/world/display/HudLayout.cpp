@@ -10,7 +10,8 @@ void HudLayout::placeInPixels(ZGUI::Window& window, int x, int y, int halign, in
     window.setPixAlPos(x, y);
 }
 
-void HudLayout::placePanel(ZGUI::Window& window, int width, int height, int x, int y, int halign, int valign) {
+void HudLayout::placePanel(ZGUI::Window& window, int width, int height, int x, int y, int halign,
+                           int valign) {
     placeInPixels(window, x, y, halign, valign);
     window.setPixSize(width, height);
 }

@@ -14,5 +14,6 @@ public:
     // The same, with a fixed size.
     static void placePanel(ZGUI::Window& window, int width, int height, int x, int y, int halign, int valign);
     // The same for a label, with its text colour (opaque).
-    static void placeLabel(ZGUI::Label& label, int x, int y, int halign, int valign, double r, double g, double b);
+    static void placeLabel(ZGUI::Label& label, int x, int y, int halign, int valign, double r, double g,
+                           double b);
 };

@@ -19,7 +19,7 @@ LevelStatus::LevelStatus()
     setName("levelstatus");
     setCellPair(ZGUI::ImageMaps::getPair("gbguigrowthbar"));
     HudLayout::placeInPixels(*this, ZGUI::Manager::getInGameSafeLeft(), ZGUI::Manager::getInGameSafeTop(),
-                              ZGUI::Window::ALIGN_LEFT, ZGUI::Window::ALIGN_TOP);
+                             ZGUI::Window::ALIGN_LEFT, ZGUI::Window::ALIGN_TOP);
     setOpacitySelf(1);
     setMouseMoveToTop(false);
 
@@ -28,10 +28,11 @@ LevelStatus::LevelStatus()
     sizeLabel->setFont(2);
     HudLayout::placeInPixels(*growthBar, 20, 30, ZGUI::Window::ALIGN_LEFT, ZGUI::Window::ALIGN_TOP);
     growthBar->setPixWidth(188);
-    growthBar->setCellPairs("gbguigrowthinnerbarleft", "gbguigrowthinnerbarmiddle", "gbguigrowthinnerbarright", "",
-                            "", "");
+    growthBar->setCellPairs("gbguigrowthinnerbarleft", "gbguigrowthinnerbarmiddle",
+                            "gbguigrowthinnerbarright", "", "", "");
     HudLayout::placeLabel(*numEatenLabel, 0, 4, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_TOP, 1, 1, 1);
-    HudLayout::placeLabel(*numNeededLabel, 0, 4, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_BOTTOM, 1, 1, 1);
+    HudLayout::placeLabel(*numNeededLabel, 0, 4, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_BOTTOM, 1, 1,
+                          1);
     HudLayout::placePanel(*specialPanel, 88, 74, 0, 0, ZGUI::Window::ALIGN_LEFT, ZGUI::Window::ALIGN_TOP);
 
     addWindow(growthPanel.get());

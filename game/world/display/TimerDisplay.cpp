@@ -20,10 +20,12 @@ TimerDisplay::TimerDisplay()
     HudLayout::placeLabel(*timeLabel, 0, 0, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_CENTER, 1, 1, 1);
     timeLabel->setText("0:00");
     HudLayout::placePanel(*timePanel, 90, 36, 0, 0, ZGUI::Window::ALIGN_LEFT, ZGUI::Window::ALIGN_TOP);
-    HudLayout::placeLabel(*levelNameLabel, 0, 0, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_CENTER, 0, 0, 0);
+    HudLayout::placeLabel(*levelNameLabel, 0, 0, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_CENTER, 0, 0,
+                          0);
     levelNameLabel->setText("Picnic Table 1");
     levelNameLabel->setVisible(false);
-    HudLayout::placePanel(*levelNamePanel, 128, 32, 0, 0, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_TOP);
+    HudLayout::placePanel(*levelNamePanel, 128, 32, 0, 0, ZGUI::Window::ALIGN_CENTER,
+                          ZGUI::Window::ALIGN_TOP);
 
     timePanel->addWindow(timeLabel.get());
     levelNamePanel->addWindow(levelNameLabel.get());

@@ -18,7 +18,7 @@ const char* const kUnitKeys[UnitConverter::kNumUnits] = {
 UnitConverter* UnitConverter::pinstance_ = nullptr;
 
 const double UnitConverter::kUnitLengths[kNumUnits] = {
-    1e-12, 1e-9,     1e-6,     0.001,    0.01,     1,        1000,     1e6,      1e9,
+    1e-12,    1e-9,     1e-6,     0.001,    0.01,     1,        1000,     1e6,      1e9,
     1.496e11, 1.496e14, 3.086e16, 3.086e19, 3.086e22, 3.086e25, 3.086e28, 3.086e31, 3.086e34};
 
 UnitConverter* UnitConverter::instance() {

@@ -25,8 +25,10 @@ void EntityEnergy::update() {
     const double s = ZGUI::randomDouble(0.5, 2);
     SpecialEffects::emit(getGameWindow()->getParticleEngine(), emitTimer->update(), [&](Particle& p) {
         p.cell = 0;
-        p.pos = pos + SpecialEffects::polar(ZGUI::randomDouble(0.1, width * 0.35), ZGUI::randomDouble(0.1, 360));
-        p.vel = SpecialEffects::polar(ZGUI::randomDouble(f * 2 * 0.2, f * 2), ZGUI::randomDouble(0, 360)) + vel;
+        p.pos =
+            pos + SpecialEffects::polar(ZGUI::randomDouble(0.1, width * 0.35), ZGUI::randomDouble(0.1, 360));
+        p.vel =
+            SpecialEffects::polar(ZGUI::randomDouble(f * 2 * 0.2, f * 2), ZGUI::randomDouble(0, 360)) + vel;
         p.r = p.g = p.b = p.a = 1;
         p.size = float(s * f * 0.2);
         p.angle = float(ZGUI::randomDouble(0, 360));

@@ -25,7 +25,8 @@ void EntityGalaxyGroup::update() {
     const double s = ZGUI::randomDouble(0.5, 2);
     SpecialEffects::emit(getGameWindow()->getParticleEngine(), emitTimer->update(), [&](Particle& p) {
         p.cell = 3;
-        p.pos = pos + SpecialEffects::polar(ZGUI::randomDouble(0.1, width * 0.4), ZGUI::randomDouble(0.1, 360));
+        p.pos =
+            pos + SpecialEffects::polar(ZGUI::randomDouble(0.1, width * 0.4), ZGUI::randomDouble(0.1, 360));
         p.vel = ZGUI::Vector2d(0, 0);
         p.angle = float(ZGUI::randomDouble(0, 360));
         p.size = float(s * f * 0.4);

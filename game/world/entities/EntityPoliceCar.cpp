@@ -6,7 +6,8 @@
 
 EntityPoliceCar::EntityPoliceCar(EntityDef* def, ZGUI::Window* window)
     : Entity(def, window), flashTimer(std::make_unique<ZGUI::EmitTimer>(4.511744)),
-      lightImageMap(ZGUI::ImageMaps::get("policelight")), lightSprite(std::make_unique<ZGUI::Sprite>(window)) {
+      lightImageMap(ZGUI::ImageMaps::get("policelight")),
+      lightSprite(std::make_unique<ZGUI::Sprite>(window)) {
     lightSprite->setImageMap(lightImageMap);
     lightSprite->setCell(0);
 }

@@ -2,7 +2,8 @@
 
 #include "Tile.h"
 
-TileGrid::TileGrid(int width, int height) : width_(width), height_(height), cells_(size_t(width) * size_t(height)) {}
+TileGrid::TileGrid(int width, int height)
+    : width_(width), height_(height), cells_(size_t(width) * size_t(height)) {}
 
 TileGrid::~TileGrid() = default;
 

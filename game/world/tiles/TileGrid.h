@@ -17,7 +17,9 @@ public:
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
-    bool contains(int column, int row) const { return column >= 0 && row >= 0 && column < width_ && row < height_; }
+    bool contains(int column, int row) const {
+        return column >= 0 && row >= 0 && column < width_ && row < height_;
+    }
     // The cell's tile; none when empty or outside the grid.
     Tile* get(int column, int row) const;
     // Puts a tile in a cell inside the grid, deleting the one there; none empties the cell.

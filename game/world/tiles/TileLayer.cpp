@@ -36,7 +36,8 @@ int cellAt(double offset, int size) {
 }
 
 bool isPlainColour(float r, float g, float b, float a) {
-    return ZGUI::floatEqual(r, 1) && ZGUI::floatEqual(g, 1) && ZGUI::floatEqual(b, 1) && ZGUI::floatEqual(a, 1);
+    return ZGUI::floatEqual(r, 1) && ZGUI::floatEqual(g, 1) && ZGUI::floatEqual(b, 1) &&
+           ZGUI::floatEqual(a, 1);
 }
 
 } // namespace
@@ -115,7 +116,8 @@ void TileLayer::readXML(ZGUI::XmlElement& element) {
             previous = name;
             havePrevious = true;
             if (def) {
-                grid_->set(column, row, std::make_unique<Tile>(window_, def, flipX, flipY, angle, r, g, b, a));
+                grid_->set(column, row,
+                           std::make_unique<Tile>(window_, def, flipX, flipY, angle, r, g, b, a));
             }
         }
     }
@@ -183,8 +185,9 @@ void TileLayer::setTile(int column, int row, TileDef* def) {
     if (!grid_ || !grid_->contains(column, row)) {
         return;
     }
-    grid_->set(column, row, def ? std::make_unique<Tile>(window_, def, false, false, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f)
-                                : nullptr);
+    grid_->set(column, row,
+               def ? std::make_unique<Tile>(window_, def, false, false, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f)
+                   : nullptr);
     uniform_ = false;
     animatedCellsStale_ = true;
 }
@@ -252,7 +255,8 @@ bool TileLayer::drawUniform(SpriteToScreen& screen) {
     const double left = levelLeft(), top = levelTop();
     first->drawSingleBlit(screen.spriteToScreenX(left), screen.spriteToScreenY(top),
                           screen.spriteToScreenX(left + double(tilesWide_) * tileWidth_),
-                          screen.spriteToScreenY(top + double(tilesHigh_) * tileHeight_), tilesWide_, tilesHigh_);
+                          screen.spriteToScreenY(top + double(tilesHigh_) * tileHeight_), tilesWide_,
+                          tilesHigh_);
     return true;
 }
 
