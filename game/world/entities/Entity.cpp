@@ -772,15 +772,16 @@ void Entity::loopSoundStopped(SoundEffectLoop* loop) {
     }
 }
 
+// The kind is asked only while a voice is held, so an entity that holds none may outlive it.
 void Entity::stopLoopSound() {
-    if (def && def->getLoopSound() && loopSoundHandle >= 0) {
+    if (loopSoundHandle >= 0 && def && def->getLoopSound()) {
         def->getLoopSound()->stop(loopSoundHandle, this);
     }
     loopSoundHandle = -1;
 }
 
 void Entity::stopFirstLoopSound() {
-    if (def && def->getFirstLoopSound() && firstLoopSoundHandle >= 0) {
+    if (firstLoopSoundHandle >= 0 && def && def->getFirstLoopSound()) {
         def->getFirstLoopSound()->stop(firstLoopSoundHandle, this);
     }
     firstLoopSoundHandle = -1;
