@@ -43,13 +43,9 @@ def number_eaten_panel():
 
 
 def clock_panel():
-    """The level time's panel, with a small clock face at its left."""
+    """The level time's panel: the time is centred on it, so it stays plain."""
     layer = dark_panel(90, 36, 10)
-    face = (6, 9, 24, 27)
-    layer.outlined(layer.ellipse(face), layer.ellipse(inset(face, 2)), with_alpha(Palette.WHITE, 0.85),
-                   with_alpha(Palette.BLUE_BOTTOM, 0.6))
-    layer.paint(layer.stroke([(15, 18), (15, 12)], 1.6), Palette.WHITE)
-    layer.paint(layer.stroke([(15, 18), (19.5, 18)], 1.6), Palette.WHITE)
+    layer.paint(layer.rounded_rect((8, 5, 82, 7), 1), with_alpha(Palette.WHITE, 0.18))
     return layer.finish()
 
 
