@@ -472,6 +472,56 @@ def check_levels(content, report, maps, need_key):
                 report.add("%s: the tip picture \"%s\" is no image map" % (where, tip.get("image")))
 
 
+def entity_kind_names(content):
+    """The kind names of entitydefs.xml (empty when the file is missing or broken)."""
+    path = os.path.join(content.graphics, "full", "entitydefs.xml")
+    try:
+        root = ET.parse(path).getroot()
+    except (OSError, ET.ParseError):
+        return set()
+    return {kind.get("name") for kind in root.iter("entitydef") if kind.get("name")}
+
+
+def check_level_contents(content, report, kinds):
+    """Every kind a level's emitters and filters name exists, every comic page
+    it names has its tablet picture, phone strip and caption file, and the
+    medal table and the levels name each other (endurance levels have no medals)."""
+    levels = set()
+    for path in sorted(glob.glob(os.path.join(content.levels, "*.xml"))):
+        name = os.path.basename(path)
+        if name == "medaltimes.xml":
+            continue
+        levels.add(name)
+        try:
+            root = ET.parse(path).getroot()
+        except ET.ParseError:
+            continue  # check_levels reports it
+        where = content.rel(path)
+        named = {e.get("entitydef") for e in root.iter() if local(e.tag) in ("emitter", "affect", "dontaffect")}
+        for kind in sorted(k for k in named if k):
+            if kind not in kinds:
+                report.add("%s names the entity kind \"%s\", which is not in entitydefs.xml" % (where, kind))
+        pages = [(p.get("chunkedfilename", ""), p.get("textoverlayfilename", ""))
+                 for comic in root.iter("comic") for p in comic]
+        pages += [("comic10", "comic10textoverlay.xml") for _ in root.iter("end")]
+        for chunked, overlay in pages:
+            for needed in (os.path.join(content.graphics, "ipad_full", chunked + "ipad.png"),
+                           os.path.join(content.graphics, "iphone_full", chunked + "iphone.xml"),
+                           os.path.join(content.graphics, "iphone_full", chunked + "iphone_480.xml"),
+                           os.path.join(content.graphics, overlay)):
+                if not os.path.isfile(needed):
+                    report.add("%s: the comic page \"%s\" has no %s" % (where, chunked, content.rel(needed)))
+    medals = os.path.join(content.levels, "medaltimes.xml")
+    try:
+        entries = {e.get("name") for e in ET.parse(medals).getroot().iter("level")}
+    except (OSError, ET.ParseError):
+        entries = set()
+    for entry in sorted(e for e in entries if e and e not in levels):
+        report.add("levels_full/medaltimes.xml has times for \"%s\", which is no level file" % entry)
+    for level in sorted(l for l in levels if l not in entries and not l.endswith("endurance.xml")):
+        report.add("levels_full/%s has no entry in medaltimes.xml" % level)
+
+
 def check_entity_defs(content, report, maps, animations, effects, loops, need_key):
     path = os.path.join(content.graphics, "full", "entitydefs.xml")
     if not os.path.isfile(path):
@@ -628,6 +678,7 @@ def main():
     for key, source in sorted(code["keys"].items()):
         need_key(key, source)
     check_levels(content, report, maps, need_key)
+    check_level_contents(content, report, entity_kind_names(content))
     animations = check_animations(content, report, maps)
     check_level_tiles(content, report, check_tile_defs(content, report, maps, animations))
     check_chunked_pictures(content, report)

@@ -114,7 +114,7 @@ KINDS = [
          extra={"damagesound": "goohurt", "imagemap": "goobody"},  # the classic look's body
          reactions=[GOO_EATS, ("pebble", "all", "bounce"), ("house", "all", "slide")]),
     # soil
-    Kind("sandgrain", "Sand grain", "crunch", c("e2c48a"), coverage=0.7),
+    Kind("sandgrain", "Sand grain", "crunch", c("e2c48a"), ("gooreactiononly",), coverage=0.7),
     Kind("pebble", "Pebble", "crunch", c("9a948c"), coverage=0.7),
     Kind("clay", "Clay", "smallsquish", c("b86a42"), coverage=0.7),
     Kind("mite", "Soil mite", "smallsquish", c("c8643c"), FACING),
@@ -143,7 +143,7 @@ KINDS = [
     Kind("fly", "Fly", "fly", c("4a4a5a"), FACING, coverage=0.6, extra={"loopsound": "flybuzz"}),
     Kind("spider", "Spider", "crunch", c("3c3340"), FACING, coverage=0.5),
     # picnic table
-    Kind("crumb", "Crumb", "crunch", c("d8aa62"), coverage=0.7),
+    Kind("crumb", "Crumb", "crunch", c("d8aa62"), ("gooreactiononly",), coverage=0.7),
     Kind("sugarcube", "Sugar cube", "crunch", c("f6f4ee"), coverage=0.9),
     Kind("grape", "Grape", "smallsquish", c("7a3c8c"), coverage=0.785),
     Kind("cookie", "Cookie", "crunch", c("c8924a"), coverage=0.785),
@@ -160,7 +160,8 @@ KINDS = [
     Kind("leaf", "Leaf", "rip", c("7ab84a"), coverage=0.6),
     Kind("frog", "Frog", "smallsquish", c("6cc04a"), FACING, coverage=0.7),
     Kind("snake", "Snake", "rip", c("8cb43a"), FACING + WOBBLY, coverage=0.35, extra={"maxangularvel": "40"}),
-    Kind("sparrow", "Sparrow", "bird", c("a07a50"), DIRECTED, coverage=0.5),
+    Kind("sparrow", "Sparrow", "bird", c("a07a50"), ("directedtravel", "movetoturn"), coverage=0.5,
+         extra={"movetoturnextra": "20"}),
     # city
     Kind("person", "Person", "scream", c("4a7ad0"), FACING, coverage=0.7),
     Kind("car", "Car", "carskid", c("3a8ad8"), DIRECTED, coverage=0.85, extra={"turnradius": "1"}),
@@ -178,7 +179,7 @@ KINDS = [
     # near space
     Kind("satellite", "Satellite", "metalcrunch", c("d8b040"), coverage=0.5, extra={"attacksound": "laser"}),
     Kind("rocket", "Rocket", "explosion", c("e8e8ee"), DIRECTED, coverage=0.55, extra={"normaldeathexplosion": "true"}),
-    Kind("asteroid", "Asteroid", "crunch", c("8a8078"), coverage=0.7),
+    Kind("asteroid", "Asteroid", "crunch", c("8a8078"), ("newtontravel",), coverage=0.7),
     Kind("moon", "Moon", "crunch", c("c8c8c0"), coverage=0.785),
     Kind("planet", "Planet", "explosion", c("5a8ae0"), coverage=0.5),
     Kind("ringplanet", "Ringed planet", "explosion", c("e0b870"), coverage=0.45),
@@ -276,9 +277,9 @@ TIPS = {
     "space3.xml": ("tip_specials", "Collect the glowing energy to win this level."),
 }
 
-SPECIAL_LEVELS = {"space3.xml": 6, "space9.xml": 8, "space15.xml": 8}
+SPECIAL_LEVELS = {"space3.xml": 5, "space9.xml": 6, "space15.xml": 6}
 EAT_EVERYTHING = {"table3.xml"}
-SMALLER_CHECK = {"table3.xml", "grass4.xml", "sky5.xml"}
+SMALLER_CHECK = {"table3.xml", "grass4.xml"}
 
 
 def level_list():
@@ -298,7 +299,7 @@ def level_list():
 class LevelWriter:
     """Builds one level file from a chapter and the level's place in it."""
 
-    GOO_AREA = 400.0
+    GOO_AREA = 2000.0
 
     def __init__(self, file, chapter, index, count, number, rnd, mode_endurance=False):
         (self.chapter_name, self.area_key, self.ground, self.top, unit0, unit1, size, self.song, self.growth,
@@ -308,7 +309,7 @@ class LevelWriter:
         t = index / max(1, count - 1)
         self.t = t
         self.unit = unit0 * (unit1 / unit0) ** t
-        scale = 1 + 0.25 * t
+        scale = 1.5 * (1 + 0.25 * t)
         self.width, self.height = int(size[0] * scale), int(size[1] * scale)
         self.roster = roster
         if self.chapter_name == "space" and t >= 0.5:
@@ -324,7 +325,7 @@ class LevelWriter:
         a = dict(entitydef=kind, minarea="%.4g" % (lo * area), maxarea="%.4g" % (hi * area))
         children = []
         w2, h2 = self.width / 2, self.height / 2
-        speed = rnd.uniform(30, 60) * (1 + 0.3 * self.t)
+        speed = rnd.uniform(50, 90) * (1 + 0.3 * self.t)
 
         def drift(direction=0, variance=180):
             return ("controller", dict(type="movedirection", speed="%.3g" % speed, speedvariance="%.3g" % (speed * 0.4),
@@ -344,8 +345,10 @@ class LevelWriter:
         def population(n, controllers):
             # A few spots round the level, each with its share of the start crowd.
             spots = []
-            per = max(1, n // 4)
-            for qx, qy in ((-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3)):
+            places = ((-0.35, -0.35), (0.35, -0.35), (-0.35, 0.35), (0.35, 0.35),
+                      (-0.15, 0), (0.15, 0), (0, -0.18), (0, 0.18))
+            per = max(1, n // len(places))
+            for qx, qy in places:
                 attrs = dict(a, type="spot", posx="%d" % (qx * self.width), posy="%d" % (qy * self.height))
                 emits = [("emit", dict(time="%.2f" % (0.05 * i)), []) for i in range(per)]
                 spots.append((attrs, [("scheduledemit", {}, emits)] + controllers))
@@ -362,11 +365,11 @@ class LevelWriter:
         if role in ("grazer", "shy", "obstaclefood"):
             controllers = [drift(), stay()]
             if role == "shy":
-                controllers.append(("controller", dict(type="evade", speed="%.3g" % (speed * 1.6), accel="200",
+                controllers.append(("controller", dict(type="evade", speed="%.3g" % (speed * 2.2), accel="300",
                                                        affectdist="150"), goo_filter("larger")))
             if role == "obstaclefood":
                 controllers = [("controller", dict(type="stationary"), [])]
-            return population(12 if role != "obstaclefood" else 4, controllers)
+            return population(16 if role != "obstaclefood" else 8, controllers)
         if role == "obstacle":
             attrs = []
             for i in range(3 + int(2 * self.t)):
@@ -382,7 +385,8 @@ class LevelWriter:
             attrs = dict(a, type="side", maxlive="%d" % (2 + int(3 * self.t)), minemitperiod="6")
             if role == "stinger":
                 attrs.update(absdamage="%.4g" % (0.3 * self.goo), fracdamage="0.05")
-            chase = ("controller", dict(type="attack", speed="%.3g" % (speed * 1.4), accel="120", affectdist="260"),
+            chase = ("controller", dict(type="attack", speed="%.3g" % (speed * (1.8 + 0.8 * self.t)), accel="300",
+                                        affectdist="%d" % (240 + 100 * self.t)),
                      goo_filter("smaller"))
             return [(attrs, [("randomemit", dict(rate="0.25"), []), drift(0, 60), stay(), chase] + edges())]
         if role == "shooter":
@@ -418,9 +422,9 @@ class LevelWriter:
             emits = [("emit", dict(time="%.1f" % (i * 3.0), pathpos="%.2f" % (i / 6)), []) for i in range(6)]
             return [(attrs, [("scheduledemit", {}, emits), follow, avoid, stay()])]
         if role == "special":
-            attrs = dict(a, type="side", maxlive="4", special="true", angularvel="60", angularvelvariance="30",
+            attrs = dict(a, type="side", maxlive="6", special="true", angularvel="60", angularvelvariance="30",
                          anglevelposorneg="true")
-            return [(attrs, [("randomemit", dict(rate="0.4"), []), drift(0, 30), stay()] + edges())]
+            return [(attrs, [("randomemit", dict(rate="1"), []), drift(0, 30), stay()] + edges())]
         raise ValueError(role)
 
     def tile_layers(self):
