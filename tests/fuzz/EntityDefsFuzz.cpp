@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -35,9 +36,10 @@ void checkThat(bool condition, const char* what) {
 // from the working folder (no game content at the source root) and would make their save folder
 // in the user's data folder, which here is an empty one of the target's own.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char folder[] = "/tmp/goo-entitydefs-fuzz-XXXXXX";
+    static char folder[] = "/tmp/goo-entitydefs-fuzz-XXXXXX";
     if (mkdtemp(folder)) {
         setenv("XDG_DATA_HOME", folder, 1);
+        std::atexit([] { std::filesystem::remove_all(folder); });
     }
     return 0;
 }
