@@ -261,9 +261,16 @@ void BM_EngineUpdate(benchmark::State& state)
     checkPairs(state, scene, engine.countTouchingPairs());
 }
 
+// On a shared machine the fastest of several repetitions is the figure least disturbed by others.
+double fastest(const std::vector<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(600)->Arg(5000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+    b->ComputeStatistics("min", fastest);
 }
 
 // (c) The heavy level (support/HeavyLevel): about 600 creatures from 12 emitters with their AI

@@ -19,6 +19,8 @@ constexpr int kMaxCellsPerSide = 512;
 constexpr double kRoughSlack = 1 + 1e-9;
 
 constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+// The reach of an empty cell, which no test gets across.
+constexpr double kEmptyReach = -kUnbounded;
 
 int cellCount(double extent, double cellSize)
 {
@@ -51,18 +53,6 @@ template <class P> bool mayTouch(const P& e, const P& f)
 
 } // namespace
 
-void PartitionLayer::Placed::refresh()
-{
-    const ZGUI::Vector2d pos = entity->getPos();
-    const double r = entity->getRadius();
-    if (pos.getX() != x || pos.getY() != y || r != radius) {
-        x = pos.getX();
-        y = pos.getY();
-        radius = r;
-        // it may have left its cell: the scans stop ruling the cell out
-        *cellReach = kUnbounded;
-    }
-}
 
 PartitionLayer::PartitionLayer(double width, double height, double left, double top, double cellSize)
     : width(width), height(height), cellSize(cellSize), cols(cellCount(width, cellSize)),
@@ -97,8 +87,9 @@ bool PartitionLayer::addEntity(Entity* e)
     const int col = clampCell(std::trunc((pos.getX() - left) / cellSize), cols);
     const int row = clampCell(std::trunc((pos.getY() - top) / cellSize), rows);
     const int cell = cellIndex(col, row);
-    placed.push_back({pos.getX(), pos.getY(), e->getRadius(), e, &cellReach[std::size_t(cell)],
-                      e->getGooReactionOnly()});
+    // the flag comes from the kind (few, and hot in the cache), which the entity copied it from
+    const EntityDef* kind = e->getEntityDef();
+    placed.push_back({pos.getX(), pos.getY(), e->getRadius(), e, cell, kind && kind->getGooReactionOnly()});
     placedCell.push_back(cell);
     laidOut = false;
     return true;
@@ -120,11 +111,11 @@ void PartitionLayer::layOut()
     if (passSinceLayout) {
         passSinceLayout = false;
         for (Placed& p : placed)
-            p.refresh();
+            refresh(p);
     }
     // a counting sort: stable, so each cell keeps its placing order
     std::fill(cellStart.begin(), cellStart.end(), 0);
-    std::fill(cellReach.begin(), cellReach.end(), 0.0);
+    std::fill(cellReach.begin(), cellReach.end(), kEmptyReach);
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const std::size_t cell = std::size_t(placedCell[i]);
         ++cellStart[cell + 1];
@@ -137,6 +128,18 @@ void PartitionLayer::layOut()
     byCell.resize(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i)
         byCell[std::size_t(cellCursor[std::size_t(placedCell[i])]++)] = placed[i];
+}
+
+void PartitionLayer::refresh(Placed& p)
+{
+    const ZGUI::Vector2d pos = p.entity->getPos();
+    const double radius = p.entity->getRadius();
+    if (pos.getX() != p.x || pos.getY() != p.y || radius != p.radius) {
+        p.x = pos.getX();
+        p.y = pos.getY();
+        p.radius = radius;
+        cellReach[std::size_t(p.cell)] = kUnbounded;
+    }
 }
 
 void PartitionLayer::removeDeleteMes()
@@ -181,7 +184,7 @@ std::vector<Entity*> PartitionLayer::getCellEntities(int col, int row)
 bool PartitionLayer::cellInReach(const Placed& e, int col, int row) const
 {
     const std::size_t cell = std::size_t(cellIndex(col, row));
-    if (cellStart[cell] == cellStart[cell + 1])
+    if (cellReach[cell] == kEmptyReach)
         return false;
     const double reach = e.radius + cellReach[cell];
     const double x = e.x - left, y = e.y - top;
@@ -189,16 +192,17 @@ bool PartitionLayer::cellInReach(const Placed& e, int col, int row) const
            (row == 0 || y + reach >= row * cellSize) && (row == rows - 1 || y - reach <= (row + 1) * cellSize);
 }
 
-template <class Visit> void PartitionLayer::scanCell(Placed& e, int cell, Visit& visit)
+template <class Visit> void PartitionLayer::scanCell(Placed& e, PartitionLayer& home, int cell, Visit& visit)
 {
     const int end = cellStart[std::size_t(cell) + 1];
     for (int i = cellStart[std::size_t(cell)]; i < end; ++i)
         if (mayTouch(e, byCell[std::size_t(i)]))
-            visit(e, byCell[std::size_t(i)]);
+            visit(e, home, byCell[std::size_t(i)], *this);
 }
 
 template <class Visit>
-void PartitionLayer::scanBox(Placed& e, double x1, double x2, double y1, double y2, Visit& visit)
+void PartitionLayer::scanBox(Placed& e, PartitionLayer& home, double x1, double x2, double y1, double y2,
+                             Visit& visit)
 {
     if (!placed.empty()) {
         layOut();
@@ -207,10 +211,10 @@ void PartitionLayer::scanBox(Placed& e, double x1, double x2, double y1, double 
         for (int row = range.row1; row <= range.row2; ++row)
             for (int col = range.col1; col <= range.col2; ++col)
                 if (cellInReach(e, col, row))
-                    scanCell(e, cellIndex(col, row), visit);
+                    scanCell(e, home, cellIndex(col, row), visit);
     }
     if (smallerLayer)
-        smallerLayer->scanBox(e, x1, x2, y1, y2, visit);
+        smallerLayer->scanBox(e, home, x1, x2, y1, y2, visit);
 }
 
 template <class Visit> void PartitionLayer::scanPairs(Visit& visit)
@@ -229,75 +233,71 @@ template <class Visit> void PartitionLayer::scanPairs(Visit& visit)
             for (int i = begin; i < end; ++i) {
                 Placed& e = byCell[std::size_t(i)];
                 if (e.gooReactionOnly) {
-                    visit.gooOnly(e);
+                    visit.gooOnly(e, *this);
                     continue;
                 }
                 // the later entities of the own cell, the last first
                 for (int j = end - 1; j > i; --j)
                     if (mayTouch(e, byCell[std::size_t(j)]))
-                        visit(e, byCell[std::size_t(j)]);
+                        visit(e, *this, byCell[std::size_t(j)], *this);
                 // Forward neighbours: with the own cell these reach every pair of the layer in
                 // the same or adjacent cells exactly once. A neighbour's entities lie beyond the
                 // shared border (border cells hold those past the edge on the far side), so a
                 // neighbour whose reach does not get e across that border is passed over.
+                // (an empty cell's reach gets across no border)
                 auto crosses = [&](int n, bool right, bool down, bool up) {
                     const double reach = e.radius + cellReach[std::size_t(n)];
-                    return cellStart[std::size_t(n)] != cellStart[std::size_t(n) + 1] &&
-                           (!right || e.x + reach >= rightEdge) && (!down || e.y + reach >= bottomEdge) &&
+                    return (!right || e.x + reach >= rightEdge) && (!down || e.y + reach >= bottomEdge) &&
                            (!up || e.y - reach <= topEdge);
                 };
                 if (col + 1 < cols) {
                     if (row > 0 && crosses(cell + 1 - cols, true, false, true))
-                        scanCell(e, cell + 1 - cols, visit);
+                        scanCell(e, *this, cell + 1 - cols, visit);
                     if (crosses(cell + 1, true, false, false))
-                        scanCell(e, cell + 1, visit);
+                        scanCell(e, *this, cell + 1, visit);
                     if (row + 1 < rows && crosses(cell + 1 + cols, true, true, false))
-                        scanCell(e, cell + 1 + cols, visit);
+                        scanCell(e, *this, cell + 1 + cols, visit);
                 }
                 if (row + 1 < rows && crosses(cell + cols, false, true, false))
-                    scanCell(e, cell + cols, visit);
+                    scanCell(e, *this, cell + cols, visit);
                 if (smallerLayer)
-                    smallerLayer->scanBox(e, e.x - e.radius - left, e.x + e.radius - left,
+                    smallerLayer->scanBox(e, *this, e.x - e.radius - left, e.x + e.radius - left,
                                           e.y - e.radius - top, e.y + e.radius - top, visit);
             }
         }
     }
 }
 
-namespace {
-
 // The collision pass: each found pair is tested and reacts; moved entities refresh their circles.
-struct ReactingVisit {
+struct PartitionLayer::ReactingVisit {
     PartitionLayer& layer;
     Entity* goo;
 
-    template <class P> void operator()(P& e, P& f) {
+    void operator()(Placed& e, PartitionLayer& eLayer, Placed& f, PartitionLayer& fLayer) {
         layer.checkIntersectionDoCollision(e.entity, f.entity);
-        e.refresh();
-        f.refresh();
+        eLayer.refresh(e);
+        fLayer.refresh(f);
     }
-    template <class P> void gooOnly(P& e) {
+    void gooOnly(Placed& e, PartitionLayer& eLayer) {
         if (goo && e.entity->checkIntersection(goo)) {
             goo->collisionReaction(e.entity);
             e.entity->collisionReaction(goo);
-            e.refresh();
+            eLayer.refresh(e);
         }
     }
 };
 
 // The pair count: the exact circle test, no reaction.
-struct CountingVisit {
+struct PartitionLayer::CountingVisit {
     std::size_t pairs = 0;
 
-    template <class P> void operator()(P& e, P& f) {
+    void operator()(const Placed& e, PartitionLayer&, const Placed& f, PartitionLayer&) {
         const double dx = f.x - e.x, dy = f.y - e.y, reach = f.radius + e.radius;
         if (dx * dx + dy * dy <= reach * reach)
             ++pairs;
     }
-    template <class P> void gooOnly(P&) {}
+    void gooOnly(const Placed&, PartitionLayer&) {}
 };
-
-} // namespace
 
 void PartitionLayer::checkIntersections()
 {
@@ -314,12 +314,12 @@ std::size_t PartitionLayer::countTouchingPairs()
 
 void PartitionLayer::checkIntersectionSmallerLayer(Entity* e, double x1, double x2, double y1, double y2)
 {
-    // e's own cell is not at hand here; a spare reach takes the widening when e moves
-    double spareReach = 0;
+    // e stands in a cell of this layer for the walk; a move of e widens that cell's reach,
+    // which only makes later scans test more
     const ZGUI::Vector2d pos = e->getPos();
-    Placed entry{pos.getX(), pos.getY(), e->getRadius(), e, &spareReach, e->getGooReactionOnly()};
+    Placed entry{pos.getX(), pos.getY(), e->getRadius(), e, 0, false};
     ReactingVisit visit{*this, greyGoo};
-    scanBox(entry, x1, x2, y1, y2, visit);
+    scanBox(entry, *this, x1, x2, y1, y2, visit);
 }
 
 void PartitionLayer::checkIntersectionDoCollision(Entity* a, Entity* b)

@@ -65,17 +65,17 @@ public:
     std::vector<Entity*> getCellEntities(int col, int row);
 
 private:
-    // A placed entity with the position and radius it had when last looked at and its kind's
-    // goo-only flag, so that the pair scan reads them without visiting the entity; and the
-    // reach of its cell, which it widens when a reaction moves it.
+    // A placed entity with its cell, the position and radius it had when last looked at and its
+    // kind's goo-only flag, so that the pair scan reads them without visiting the entity.
     struct Placed {
         double x, y, radius;
         Entity* entity;
-        double* cellReach;
+        int cell;
         bool gooReactionOnly;
-        // Takes the entity's position and radius again.
-        void refresh();
     };
+    // The walks' two kinds of visit: the reacting pass and the pair count.
+    struct ReactingVisit;
+    struct CountingVisit;
     // Inclusive column and row bounds of a box, widened by one cell on each side.
     struct CellRange {
         int col1, col2, row1, row2;
@@ -90,20 +90,24 @@ private:
     // Lays the placed entities out cell by cell (placing order within a cell) when the
     // placing changed since the last layout.
     void layOut();
+    // Takes p's position and radius from its entity again; when they changed, p may have left
+    // its cell, and the scans stop ruling that cell out.
+    void refresh(Placed& p);
     // Whether an entity of the cell may touch e: false when it is empty or its square, widened
     // by its reach (the largest radius in it) and e's radius, misses e's centre. Border cells
     // reach out without end, as they hold the entities beyond the edge.
     bool cellInReach(const Placed& e, int col, int row) const;
 
     // The collision pass's walk, shared by the reacting pass and the counting one: for every
-    // entity of this layer, visit(e, f) for each entity f of its reach whose circle may touch
-    // e's. A visit that moves entities refreshes their circles.
+    // entity e of this layer, visit(e, eLayer, f, fLayer) for each entity f of its reach whose
+    // circle may touch e's. A visit that moves entities refreshes their circles.
     template <class Visit> void scanPairs(Visit& visit);
-    // e against the entities of this layer in the range of a box in grid coordinates, then the
-    // same box on every finer layer.
-    template <class Visit> void scanBox(Placed& e, double x1, double x2, double y1, double y2, Visit& visit);
-    // e against the entities of one cell (by index), in placing order.
-    template <class Visit> void scanCell(Placed& e, int cell, Visit& visit);
+    // e (of the layer home) against the entities of this layer in the range of a box in grid
+    // coordinates, then the same box on every finer layer.
+    template <class Visit>
+    void scanBox(Placed& e, PartitionLayer& home, double x1, double x2, double y1, double y2, Visit& visit);
+    // e (of the layer home) against the entities of one cell of this layer, in placing order.
+    template <class Visit> void scanCell(Placed& e, PartitionLayer& home, int cell, Visit& visit);
     // Calls visit(f) for the placed entities in the cell range of a world box, in visiting order,
     // until it returns true; that entity, or none.
     template <class Visit> Entity* forEachInBox(double x1, double x2, double y1, double y2, Visit&& visit);
