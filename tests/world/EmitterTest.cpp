@@ -6,6 +6,7 @@
 #include "Entity.h"
 #include "EntityController.h"
 #include "SpawnWorld.h"
+#include "SpriteToScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,23 @@ TEST_F(EmitterTest, AreaBandIsMadeUsable) {
         EXPECT_EQ(emitter->getMinArea(), c.min) << c.attributes;
         EXPECT_EQ(emitter->getMaxArea(), c.max) << c.attributes;
     }
+}
+
+TEST_F(EmitterTest, EditorPreviewIsMadeOnceAndAgainWhenRemoved) {
+    auto* emitter = static_cast<EmitterSpot*>(world.addEmitter(R"(<emitter type="spot" entitydef="fish"
+        maxarea="100" posx="30" posy="40"><controller type="pathfollow" speed="10">
+        <pair x1="0" y1="0" x2="100" y2="50" coefx1="40"/></controller></emitter>)"));
+    SpriteToScreen screen;
+    screen.setToScreen();
+    emitter->draw(&world.window(), &screen);
+    emitter->draw(&world.window(), &screen);
+    ASSERT_EQ(world.entitiesOf(emitter).size(), 1u);
+    Entity* preview = world.entitiesOf(emitter)[0];
+    EXPECT_EQ(preview->getPos().getX(), 30);
+    preview->setDeleteMe();
+    world.frames(1);
+    emitter->draw(&world.window(), &screen);
+    EXPECT_EQ(world.entitiesOf(emitter).size(), 1u);
 }
 
 TEST_F(EmitterTest, UnknownKindEmitsNothing) {

@@ -245,7 +245,7 @@ GameWindow* EntityEmitter::getGameWindow() const {
 }
 
 void EntityEmitter::draw(ZGUI::Window* window) {
-    if (!previewEntity) {
+    if (!previewInEngine()) {
         std::vector<EntityController*> controllers;
         previewEntity = createEntityAndController(controllers);
     }
@@ -254,4 +254,15 @@ void EntityEmitter::draw(ZGUI::Window* window) {
             vars->path->draw(window);
         }
     }
+}
+
+bool EntityEmitter::previewInEngine() const {
+    if (!previewEntity || !entityEngine) {
+        return false;
+    }
+    // The engine may have removed it (after a second outside the level, say): then it is made anew.
+    const auto& entities = entityEngine->getEntities();
+    return std::any_of(entities.begin(), entities.end(), [this](const std::unique_ptr<Entity>& entity) {
+        return entity.get() == previewEntity;
+    });
 }

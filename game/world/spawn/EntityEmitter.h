@@ -50,7 +50,8 @@ public:
     virtual void emittedEntityDeleted();
     // Once per frame: the clocks, then random and scheduled emission.
     virtual void update();
-    // Editor view: a preview entity (made once and given to the engine) and every description's path.
+    // Editor view: a preview entity (made once and given to the engine, again if the engine has
+    // removed it) and every description's path.
     virtual void draw(ZGUI::Window* window);
 
     // A new entity of the kind with its size, damage, angle, spin and shadow, counted as alive;
@@ -91,6 +92,7 @@ protected:
     GameWindow* getGameWindow() const;
     // Points every movedirection controller of the slots at the heading.
     void setMoveDirections(const std::vector<EntityController*>& controllers, double heading) const;
+    // The preview entity (owned by the engine), or none; valid after draw.
     Entity* getPreviewEntity() const { return previewEntity; }
 
     EntityEngine* entityEngine;
@@ -127,6 +129,8 @@ protected:
 
 private:
     void readScheduledEmits(ZGUI::XmlElement& element);
+    // Whether the preview entity is still one of the engine's.
+    bool previewInEngine() const;
     void updateRandomEmit(double dt);
     void updateScheduledEmits();
 };
