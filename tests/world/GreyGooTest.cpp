@@ -205,6 +205,16 @@ TEST_F(GreyGooTest, AGooOfNoWidthOnTheLevelEdgeStaysPut) {
     }
 }
 
+TEST_F(GreyGooTest, AGoneGooClearsThePlayScreensGooOnlyWhenItIsThatGoo) {
+    window.setGreyGoo(goo.get());
+    std::unique_ptr<GreyGoo> next = makeGoo(400);
+    window.setGreyGoo(next.get());
+    goo.reset();
+    EXPECT_EQ(window.getGreyGoo(), next.get()) << "the next level's goo stays";
+    next.reset();
+    EXPECT_EQ(window.getGreyGoo(), nullptr);
+}
+
 class GooKeysTest : public GreyGooTest {
 protected:
     GooKeysTest() { Options::instance()->setControlMethod(Options::kNone); }

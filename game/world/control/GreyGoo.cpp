@@ -89,7 +89,9 @@ GreyGoo::GreyGoo(EntityDef* def, ZGUI::Window* window)
 }
 
 GreyGoo::~GreyGoo() {
-    if (GameWindow* game = getGameWindow()) {
+    // Only its own entry: the play screen may already hold the next level's goo.
+    GameWindow* game = getGameWindow();
+    if (game && game->getGreyGoo() == this) {
         game->setGreyGoo(nullptr);
     }
 }

@@ -26,7 +26,7 @@ class GreyGoo : public Entity {
 public:
     // The play screen is kept, not owned. Adds the goo's steering controller.
     GreyGoo(EntityDef* def, ZGUI::Window* window);
-    // Tells the play screen it has no goo any more.
+    // Tells the play screen it has no goo any more, when it is the play screen's goo.
     ~GreyGoo() override;
 
     void emitNonGooEatenParticles() override;
