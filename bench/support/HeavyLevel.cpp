@@ -65,11 +65,11 @@ std::string HeavyLevel::levelXml() {
         xml += emitter("spot", "shark", 40, 20,
                        "minarea=\"300\" maxarea=\"600\" posx=\"" + number(i ? 1000 : -1000) + "\" posy=\"0\"",
                        std::string(R"(<controller type="attack" speed="110" accel="200" shot="1" shotx="1.0"
-                           shoty="0" shotperiod="1.5" updateperiod="0.1"><affect entitydef="fish"
+                           shoty="0" shotperiod="0.5" updateperiod="0.1"><affect entitydef="fish"
                            condition="smaller"/></controller>)") +
                            kWander + kStay);
     }
-    xml += emitter("shot", "dart", 60, 0, R"(minarea="8" maxarea="8" shotemitnum="1")",
+    xml += emitter("shot", "dart", 80, 0, R"(minarea="8" maxarea="8" shotemitnum="1")",
                    R"(<controller type="movedirection" speed="350" accel="2000"/>)");
     // Evaders flee the sharks; avoiders steer clear of whatever lies ahead of them.
     for (int i = 0; i < 2; ++i) {

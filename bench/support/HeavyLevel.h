@@ -6,7 +6,8 @@ namespace goo_bench {
 
 // The heavy level of the entity-engine benchmark: a 4000 x 3000 level whose 12 emitters keep
 // about 600 creatures alive: drifters from three pairs of edges, attackers that shoot darts,
-// evaders and fast avoiders (update period 0.1), eels on three long looping paths, and the darts.
+// evaders and fast avoiders (update period 0.1), eels on three long looping paths, and the darts'
+// shot emitter.
 class HeavyLevel {
 public:
     static constexpr double kWidth = 4000;

@@ -1,14 +1,10 @@
 #include "HeavyLevelRun.h"
 
-#include "EmitterShot.h"
-#include "EntityDefs.h"
 #include "EntityEmitter.h"
 #include "EntityEngine.h"
+#include "GameFolders.h"
 #include "HeavyLevel.h"
 #include "Timer.h"
-#include "XmlDocument.h"
-#include "XmlElement.h"
-#include "ZGUIRandom.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -23,52 +19,43 @@ constexpr unsigned kSeed = 20261231;
 
 } // namespace
 
+std::string HeavyLevelRun::makeContent(const goo_test::TempDir& dir) {
+    const std::string folder = dir.path() + "/";
+    goo_test::writeFile(folder + "host_assets/levels_full/heavy.xml", HeavyLevel::levelXml());
+    goo_test::writeFile(folder + "host_assets/graphics/full/entitydefs.xml", HeavyLevel::kindsXml());
+    return folder;
+}
+
 HeavyLevelRun::HeavyLevelRun()
-    : window_(std::make_unique<GameWindow>()), defs_(EntityDefs::fromText(HeavyLevel::kindsXml())) {
+    : content_("gooheavy"), harness_(1024, 768, makeContent(content_)),
+      window_(std::make_unique<GameWindow>()) {
     std::srand(kSeed);
-    window_->setLevelWidth(HeavyLevel::kWidth);
-    window_->setLevelHeight(HeavyLevel::kHeight);
-    engine_ = std::make_unique<EntityEngine>(window_.get());
-    engine_->createPartionLayers(HeavyLevel::kWidth, HeavyLevel::kHeight);
+    const auto start = std::chrono::steady_clock::now();
+    window_->loadLevel("heavy.xml", GameWindow::kCasual);
+    loadSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ZGUI::Timer::staticDeltaT = kFrameTime;
     ZGUI::Timer::staticDeltaTFloat = float(kFrameTime);
-
-    ZGUI::XmlDocument document;
-    document.loadString(HeavyLevel::levelXml());
-    ZGUI::XmlElement root = document.getRoot();
-    const auto start = std::chrono::steady_clock::now();
-    root.forEachChild("emitter", [this](ZGUI::XmlElement& element) {
-        emitters_.push_back(
-            EntityEmitter::createFromXML(false, element, engine_.get(), defs_.get(), &types_));
-        if (auto* shots = dynamic_cast<EmitterShot*>(emitters_.back().get())) {
-            shots_ = shots;
-        }
-    });
-    loadSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-    for (const auto& emitter : emitters_) {
-        while (emitter->isRandomEmit() && emitter.get() != shots_ && emitter->lessThanMaxEmitted()) {
+    for (const auto& emitter : window_->getEmitters()) {
+        // Shot emitters fill only from their attackers' shots.
+        while (emitter->isRandomEmit() && emitter->getShotEmitNum() < 0 && emitter->lessThanMaxEmitted()) {
             emitter->emit();
         }
     }
     for (int i = 0; i < kWarmUpFrames; ++i) {
         updateEmitters();
-        engine_->update();
+        engine().update();
     }
 }
 
-// The entities tell their emitters when they go, so they go first.
-HeavyLevelRun::~HeavyLevelRun() {
-    engine_.reset();
+HeavyLevelRun::~HeavyLevelRun() = default;
+
+EntityEngine& HeavyLevelRun::engine() {
+    return *window_->getEntityEngine();
 }
 
 void HeavyLevelRun::updateEmitters() {
-    for (const auto& emitter : emitters_) {
+    for (const auto& emitter : window_->getEmitters()) {
         emitter->update();
-    }
-    while (shots_ && shots_->lessThanMaxEmitted()) {
-        shots_->emit({ZGUI::randomDouble(-1500, 1500), ZGUI::randomDouble(-1000, 1000)},
-                     ZGUI::randomDouble(0, 360));
     }
 }
 
