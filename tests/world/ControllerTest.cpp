@@ -110,9 +110,14 @@ TEST_F(ControllerTest, StayInLevelPushesDiagonallyOutOfACorner) {
 TEST_F(ControllerTest, EvaderFleesWhatItAffects) {
     Entity* evader = spawn(0, 0, R"(<controller type="evade" speed="90" accel="900">
         <affect entitydef="rock"/></controller>)");
+    Entity* calm = spawn(0, 300, R"(<controller type="evade" speed="90" accel="900">
+        <affect entitydef="unicorn"/></controller>)");
     world.addEntity("rock", 150, 0, 100);
+    world.addEntity("rock", 100, 300, 100);
     world.addEntity("fish", -120, 0, 100);
     world.frames(30);
+    EXPECT_EQ(static_cast<ControllerTargeting*>(calm->getController(0))->getTarget(), nullptr);
+    EXPECT_EQ(calm->getVel().getR(), 0);
     auto* controller = static_cast<ControllerTargeting*>(evader->getController(0));
     ASSERT_NE(controller->getTarget(), nullptr);
     EXPECT_EQ(controller->getTarget()->getEntityDef()->getName(), "rock");
