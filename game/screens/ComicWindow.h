@@ -20,6 +20,13 @@ public:
     void setEnd(bool isEnd) { end = isEnd; }
     bool isEnd() const { return end; }
 
+    // The exits: the viewer fades out and the play screen plays on, or the credits come in.
+    void setGameTransition();
+    void setCreditsTransition();
+
+    // No pages are shown yet: the viewer leaves by its exit as soon as it is entered.
+    void messageActivate() override;
+
 private:
     GameWindow* gameWindow = nullptr;
     bool goToNagScreen = false;

@@ -117,6 +117,7 @@ TEST_P(ScreensScreenshot, ThePromotionOfTheSecondRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScreensScreenshot,
-                         ::testing::Values(Device{"phone", 1138, 640, 320}, Device{"tablet", 1024, 768, 132}));
+                         ::testing::Values(Device{"phone", 1138, 640, 320},
+                                           Device{"tablet", 1024, 768, 132}));
 
 } // namespace

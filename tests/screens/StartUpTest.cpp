@@ -136,7 +136,7 @@ TEST(StartUpTest, ShutdownWritesTheFourFilesAndLeavesTheRunCountAsItWas) {
         std::filesystem::remove(preferences + file);
     }
     game.finish();
-    for (const char* file : {"options.xml", "levelprogress.xml", "profiles.xml"}) {
+    for (const char* file : {"options.xml", "eatenentities.xml", "levelprogress.xml", "profiles.xml"}) {
         EXPECT_TRUE(std::filesystem::exists(preferences + file)) << file;
     }
     // No singleton came back after it was freed: a second options record would have counted a run.
