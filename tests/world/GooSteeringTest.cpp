@@ -212,6 +212,10 @@ TEST_F(GooSteeringTest, TheVirtualJoystickSteersByTheMouseThroughThePlayScreen) 
     event.touchX = 400; // far right of the centre: full deflection
     game->messageCallback(event);
     frames(30);
+    toolkit.drawFrame();
+    if (const char* folder = std::getenv("GOO_SCREENSHOT_DIR")) {
+        toolkit.saveFrame(std::string(folder) + "/goo_joystick.png");
+    }
     EXPECT_GT(goo->getPos().getX(), start.getX() + 50);
     EXPECT_NEAR(goo->getPos().getY(), start.getY(), 1);
 }

@@ -305,6 +305,29 @@ TEST_F(GreyGooTest, TrackpadDragsPushTheGooAlongTheDrag) {
     EXPECT_NEAR(goo->getVel().getX() / goo->getVel().getY(), -15.0 / 5.0, 0.5);
 }
 
+TEST_F(GreyGooTest, SlideFollowsTheFingersMovementWithinItsSpeedBudget) {
+    Options::instance()->setControlMethod(Options::kSlide);
+    goo->update();
+    EXPECT_DOUBLE_EQ(goo->getVel().getR(), 0) << "no finger, no slide";
+    ZGUI::DEvent drag;
+    drag.type = ZGUI::EVENT_TOUCH;
+    drag.phase = ControllerGreyGoo::kMoved;
+    drag.prevX = 100;
+    drag.touchX = 110; // 10 pixels in a frame: 600 a second
+    goo->touchEvent(drag);
+    goo->update();
+    // From rest the budget is 1000 x dt a second: that share of the move.
+    EXPECT_NEAR(goo->getVel().getX(), 1000 * kDt, 1e-9);
+    EXPECT_DOUBLE_EQ(goo->getVel().getY(), 0);
+    double total = goo->getVel().getX() * kDt;
+    for (int i = 0; i < 30; ++i) {
+        goo->update();
+        total += goo->getVel().getX() * kDt;
+    }
+    EXPECT_NEAR(total, 10, 1e-6) << "the whole move, spread over the frames";
+    EXPECT_DOUBLE_EQ(goo->getVel().getR(), 0);
+}
+
 } // namespace
 
 // The goo among kinds it bounces off, slides along, damages and eats, and a spider whose own rule
