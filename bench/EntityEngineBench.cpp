@@ -228,6 +228,42 @@ void BM_PairsBox2D(benchmark::State& state)
     checkPairs(state, scene, pairs);
 }
 
+// (a) The grid and Box2D frame by frame on one scene, so that a busy machine slows both alike:
+// the counters are each one's time per frame and the grid's share of Box2D's.
+void BM_PairsGridAgainstBox2D(benchmark::State& state)
+{
+    goo_test::CircleScene scene(int(state.range(0)), kSeed);
+    EntityScene entities(scene);
+    Box2DPeer peer(scene);
+    std::size_t gridPairs = 0, box2dPairs = 0;
+    warmUp([&] {
+        scene.step();
+        entities.getEntities().place();
+        gridPairs = entities.getEngine().countTouchingPairs();
+        box2dPairs = peer.frame(scene);
+    });
+    double gridSeconds = 0, box2dSeconds = 0;
+    for (auto _ : state) {
+        scene.step();
+        entities.getEntities().place();
+        const auto start = Clock::now();
+        gridPairs = entities.getEngine().countTouchingPairs();
+        const auto middle = Clock::now();
+        box2dPairs = peer.frame(scene);
+        const auto end = Clock::now();
+        gridSeconds += std::chrono::duration<double>(middle - start).count();
+        box2dSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["grid_us"] = benchmark::Counter(gridSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["box2d_us"] = benchmark::Counter(box2dSeconds * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["grid_share"] = gridSeconds / box2dSeconds;
+    state.SetComplexityN(state.range(0));
+    if (gridPairs != box2dPairs)
+        state.SkipWithError("the grid and Box2D found different numbers of touching pairs");
+    checkPairs(state, scene, gridPairs);
+}
+
 // (a) The same pass testing every pair.
 void BM_PairsBruteForce(benchmark::State& state)
 {
@@ -321,5 +357,6 @@ BENCHMARK(BM_HeavyLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTim
 BENCHMARK(BM_PathSegmentation)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PairsGrid)->Apply(sizes);
 BENCHMARK(BM_PairsBox2D)->Apply(sizes);
+BENCHMARK(BM_PairsGridAgainstBox2D)->Apply(sizes);
 BENCHMARK(BM_PairsBruteForce)->Apply(sizes);
 BENCHMARK(BM_EngineUpdate)->Apply(sizes);

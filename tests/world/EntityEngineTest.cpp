@@ -3,7 +3,11 @@
 #include "Entity.h"
 #include "EntityController.h"
 #include "EntityDef.h"
+#include "GameFolders.h"
+#include "GameWindow.h"
+#include "GreyGoo.h"
 #include "PartitionLayer.h"
+#include "SpriteCamera.h"
 #include "TestKinds.h"
 #include "Timer.h"
 
@@ -13,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -191,6 +196,59 @@ TEST_F(EntityEngineTest, FlaggedEntitiesAreRemovedAndSizeComparisonsSeeTheRest)
     engine.update();
     EXPECT_EQ(1, engine.getNumEntities());
     EXPECT_FALSE(engine.smallerEqualEntityExists(big));
+}
+
+} // namespace
+
+namespace {
+
+using DrawLog = std::vector<Entity*>;
+
+// An entity that logs its draws.
+class DrawnEntity : public Entity {
+public:
+    DrawnEntity(EntityDef* kind, ZGUI::Window* window, DrawLog& log) : Entity(kind, window), log(log) {}
+    void draw(SpriteToScreen*) override { log.push_back(this); }
+
+private:
+    DrawLog& log;
+};
+
+// The play screen's goo, logging its draws.
+class DrawnGoo : public GreyGoo {
+public:
+    DrawnGoo(EntityDef* kind, ZGUI::Window* window, DrawLog& log) : GreyGoo(kind, window), log(log) {}
+    void draw(SpriteToScreen*) override { log.push_back(this); }
+
+private:
+    DrawLog& log;
+};
+
+TEST(EntityEngineDrawTest, TheGooIsDrawnLastAndSwallowedEntitiesByTheirEater)
+{
+    goo_test::GameFolders folders(800, 600);
+    GameWindow window;
+    auto gooKind = goo_test::makeKind(R"(<entitydef name="greygoo"/>)");
+    auto kind = goo_test::makeKind(R"(<entitydef name="plain"/>)");
+    DrawLog log;
+    EntityEngine engine(&window);
+    auto goo = std::make_unique<DrawnGoo>(gooKind.get(), &window, log);
+    window.setGreyGoo(goo.get());
+    Entity* gooEntity = goo.get();
+    engine.addEntity(std::move(goo));
+    std::vector<Entity*> others;
+    for (int i = 0; i < 3; ++i) {
+        auto e = std::make_unique<DrawnEntity>(kind.get(), &window, log);
+        e->setActualArea(100);
+        e->setDisplayArea(100);
+        others.push_back(e.get());
+        engine.addEntity(std::move(e));
+    }
+    others[1]->setBeingEaten(others[0]);
+
+    SpriteCamera camera;
+    engine.draw(&camera, 0, 0, 800, 600);
+    EXPECT_EQ((DrawLog{others[0], others[2], gooEntity}), log);
 }
 
 } // namespace
