@@ -5,7 +5,6 @@
 #include "EntityDefs.h"
 #include "EntityEngine.h"
 #include "GameWindow.h"
-#include "GameFolders.h"
 #include "GreyGoo.h"
 #include "Manager.h"
 #include "Options.h"
@@ -13,12 +12,12 @@
 #include "Profiles.h"
 #include "SpriteCamera.h"
 #include "SpriteToScreen.h"
-#include "Timer.h"
 #include "ToolkitHarness.h"
 #include "VirtualJoystick.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -81,7 +80,8 @@ protected:
         touch(ControllerGreyGoo::kEnded, world);
     }
     Entity* place(const char* kind, const ZGUI::Vector2d& at, double area) {
-        std::unique_ptr<Entity> entity = game->getEntityDefs()->getEntityDef(kind)->createNewEntity(game.get());
+        std::unique_ptr<Entity> entity =
+            game->getEntityDefs()->getEntityDef(kind)->createNewEntity(game.get());
         entity->setPos(at);
         entity->setActualArea(area);
         entity->setDisplayArea(area);
@@ -175,8 +175,8 @@ TEST_F(GooSteeringTest, ScriptedTapsSteerTheGooToAPointWhereItEatsASmallerEntity
 }
 
 TEST_F(GooSteeringTest, TheHelperArrowPointsOnlyAtSmallerEntities) {
-    place("beetle", ZGUI::Vector2d(60, 0), 400);   // as big as the goo
-    place("beetle", ZGUI::Vector2d(-60, 0), 900);  // bigger
+    place("beetle", ZGUI::Vector2d(60, 0), 400);  // as big as the goo
+    place("beetle", ZGUI::Vector2d(-60, 0), 900); // bigger
     for (int i = 0; i < 10; ++i) {
         frames(1);
         toolkit.drawFrame();

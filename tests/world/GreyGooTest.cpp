@@ -156,7 +156,8 @@ TEST_F(GreyGooTest, TheSoftEdgeLimitRunsOnlyOutsideTheRatioMethods) {
     ZGUI::Input::instance()->accelX = float(rest.y);
     ZGUI::Input::instance()->accelY = float(-rest.x);
     ZGUI::Input::instance()->accelZ = float(rest.z);
-    for (const Case& c : {Case{0, false}, Case{2, false}, Case{3, false}, Case{1, true}, Case{6, true}, Case{7, true}}) {
+    for (const Case& c :
+         {Case{0, false}, Case{2, false}, Case{3, false}, Case{1, true}, Case{6, true}, Case{7, true}}) {
         Options::instance()->setControlMethod(c.method);
         goo = makeGoo(400);
         goo->setPos(ZGUI::Vector2d(x0, 0));
@@ -194,7 +195,8 @@ TEST_F(GreyGooTest, AGooOfNoWidthOnTheLevelEdgeStaysPut) {
     // position already on its target with no width to divide by.
     for (int method : {Options::kNone, Options::kJoystick}) {
         Options::instance()->setControlMethod(method);
-        for (const ZGUI::Vector2d& at : {ZGUI::Vector2d(-500, 0), ZGUI::Vector2d(500, 500), ZGUI::Vector2d(-520, 0)}) {
+        for (const ZGUI::Vector2d& at :
+             {ZGUI::Vector2d(-500, 0), ZGUI::Vector2d(500, 500), ZGUI::Vector2d(-520, 0)}) {
             goo = makeGoo(0);
             goo->setPos(at);
             goo->update();

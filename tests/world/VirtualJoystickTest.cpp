@@ -36,7 +36,8 @@ protected:
     ~VirtualJoystickTest() override { ZGUI::Manager::setSafeAreaInsets(0, 0, 0, 0); }
 
     static void writePicture(const std::string& path, int size) {
-        ASSERT_TRUE(goo_test::writeRgbaPng(path, size, size, std::vector<uint8_t>(size_t(size * size * 4), 200)));
+        ASSERT_TRUE(
+            goo_test::writeRgbaPng(path, size, size, std::vector<uint8_t>(size_t(size * size * 4), 200)));
     }
     static void step(double dt) {
         ZGUI::Timer::staticDeltaT = dt;

@@ -50,7 +50,8 @@ double axisPush(int axis) {
 
 } // namespace
 
-ControllerGreyGoo::ControllerGreyGoo(ZGUI::Window* window, EntityEngine* engine) : EntityController(window, engine) {
+ControllerGreyGoo::ControllerGreyGoo(ZGUI::Window* window, EntityEngine* engine)
+    : EntityController(window, engine) {
     controllerType = kGreyGoo;
     auto all = std::make_unique<AffectEntity>();
     all->setAll(true);
@@ -195,8 +196,9 @@ void ControllerGreyGoo::handleTouch() {
     }
     EntityEngine* engine = window->getEntityEngine();
     const double radius = ZGUI::Manager::isIPad ? 59.4 : 81.5;
-    Entity* found =
-        engine ? engine->getClosestTouch(this, ZGUI::Vector2d(touchWorld[0], touchWorld[1]), radius) : nullptr;
+    Entity* found = engine
+                        ? engine->getClosestTouch(this, ZGUI::Vector2d(touchWorld[0], touchWorld[1]), radius)
+                        : nullptr;
     if (found) {
         touchMode = 1;
         entityChaseActive = true;

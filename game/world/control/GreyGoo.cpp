@@ -1,7 +1,7 @@
 #include "GreyGoo.h"
 
-#include "AnimationDefs.h"
 #include "Animation.h"
+#include "AnimationDefs.h"
 #include "CellPair.h"
 #include "Cheats.h"
 #include "ControllerGreyGoo.h"
@@ -117,7 +117,8 @@ void GreyGoo::update() {
     Entity::update();
     const int method = Options::instance()->getEffectiveControlMethod();
     // Tilt, joystick and game controller keep the goo in the level through their own steering.
-    if (method != Options::kAccelerometer && method != Options::kJoystick && method != Options::kPhysicalJoystick) {
+    if (method != Options::kAccelerometer && method != Options::kJoystick &&
+        method != Options::kPhysicalJoystick) {
         limitToLevelSoft();
     }
     if (GameWindow* game = getGameWindow()) {
@@ -245,9 +246,10 @@ void GreyGoo::updateTint(double dt) {
     for (EatenColourRecord& record : eatenColours) {
         record.age += dt;
     }
-    eatenColours.erase(std::remove_if(eatenColours.begin(), eatenColours.end(),
-                                      [](const EatenColourRecord& record) { return record.age > kColourLife; }),
-                       eatenColours.end());
+    eatenColours.erase(
+        std::remove_if(eatenColours.begin(), eatenColours.end(),
+                       [](const EatenColourRecord& record) { return record.age > kColourLife; }),
+        eatenColours.end());
     double total = 0, r = 0, g = 0, b = 0;
     for (const EatenColourRecord& record : eatenColours) {
         const double share = colourFactor(record.age) * record.weight;
@@ -427,8 +429,9 @@ void GreyGoo::updateHelperArrows() {
         return;
     }
     // A deleted target has left the goo's targets (setDeleteMe unlinks its targeters).
-    if (arrowTarget && std::none_of(targets.begin(), targets.end(),
-                                    [this](const TargetRecord& record) { return record.entity == arrowTarget; })) {
+    if (arrowTarget && std::none_of(targets.begin(), targets.end(), [this](const TargetRecord& record) {
+            return record.entity == arrowTarget;
+        })) {
         arrowTarget = nullptr;
         arrowFadeIn = arrowFadeOut = false;
         arrowAlpha = 0;
@@ -436,9 +439,9 @@ void GreyGoo::updateHelperArrows() {
     const double dt = ZGUI::Timer::staticDeltaT;
     GameWindow* game = getGameWindow();
     EntityEngine* engine = game ? game->getEntityEngine() : nullptr;
-    Entity* closest =
-        engine ? engine->getClosestEntityWithArea(activeController, radius + 300, 0.5 * actualArea, actualArea)
-               : nullptr;
+    Entity* closest = engine ? engine->getClosestEntityWithArea(activeController, radius + 300,
+                                                                0.5 * actualArea, actualArea)
+                             : nullptr;
 
     bool snapshot = false;
     if (!arrowTarget) {
@@ -516,9 +519,9 @@ void GreyGoo::drawHelperArrows(SpriteToScreen* screen) {
         picture->setCell(0);
         if (picture->getCellWidth() > 0) {
             picture->setBlitColour(float(arrowR), float(arrowG), float(arrowB), float(arrowA));
-            picture->blitAlphaFxFCenter(float(screen->spriteToScreenX(centre.getX())),
-                                        float(screen->spriteToScreenY(centre.getY())), float(theta),
-                                        float(length / picture->getCellWidth()), float(opacity), false, false);
+            picture->blitAlphaFxFCenter(
+                float(screen->spriteToScreenX(centre.getX())), float(screen->spriteToScreenY(centre.getY())),
+                float(theta), float(length / picture->getCellWidth()), float(opacity), false, false);
         }
     }
     drawReticle(screen, opacity);
@@ -535,7 +538,8 @@ void GreyGoo::drawReticle(SpriteToScreen* screen, double opacity) {
     struct Corner {
         double sx, sy, turn;
     };
-    for (const Corner& corner : {Corner{-1, -1, 0}, Corner{1, -1, 270}, Corner{1, 1, 180}, Corner{-1, 1, 90}}) {
+    for (const Corner& corner :
+         {Corner{-1, -1, 0}, Corner{1, -1, 270}, Corner{1, 1, 180}, Corner{-1, 1, 90}}) {
         ZGUI::Vector2d at(corner.sx * arrowWidth / 2, corner.sy * arrowHeight / 2);
         at.rotatePoint(arrowAngle);
         reticleSprite->setPos(arrowPos + at);

@@ -202,8 +202,8 @@ void VirtualJoystick::drawCentred(ZGUI::ImageMap* picture, double cx, double cy,
     const double left = std::trunc(cx - w * 0.5);
     const double top = std::trunc(cy - h * 0.5);
     picture->setCell(0);
-    picture->stretchAlphaRect(float(left), float(top), float(std::trunc(w + left)), float(std::trunc(h + top)), 0,
-                              1, false, false);
+    picture->stretchAlphaRect(float(left), float(top), float(std::trunc(w + left)),
+                              float(std::trunc(h + top)), 0, 1, false, false);
 }
 
 void VirtualJoystick::draw() {

@@ -15,14 +15,14 @@
 namespace {
 
 constexpr double kMaxStretch = 0.14;
-constexpr double kBreath = 0.025;        // share of the width the still body swells by
-constexpr double kHeadSize = 0.62;       // of the body's width
-constexpr double kHeadLean = 0.09;       // how far the head leans towards the look target
-constexpr double kHeadRise = 0.04;       // the head sits this far above the body's centre
-constexpr double kEyeSize = 0.2;         // of the body's width
-constexpr double kEyeSpacing = 0.12;     // each eye's distance from the head's centre
-constexpr double kPupilSize = 0.4;       // of the eye's width
-constexpr double kPupilTravel = 0.3;     // of the eye's width
+constexpr double kBreath = 0.025;    // share of the width the still body swells by
+constexpr double kHeadSize = 0.62;   // of the body's width
+constexpr double kHeadLean = 0.09;   // how far the head leans towards the look target
+constexpr double kHeadRise = 0.04;   // the head sits this far above the body's centre
+constexpr double kEyeSize = 0.2;     // of the body's width
+constexpr double kEyeSpacing = 0.12; // each eye's distance from the head's centre
+constexpr double kPupilSize = 0.4;   // of the eye's width
+constexpr double kPupilTravel = 0.3; // of the eye's width
 
 // Moves value a share rate x dt (at most all) of the way to target.
 double ease(double value, double target, double rate, double dt) {
@@ -64,8 +64,8 @@ void VisualRepGoo::update(GreyGoo& owner) {
     placed = true;
     lastPos = pos;
     stretch = ease(stretch, std::min(kMaxStretch, moveSpeed * 0.05), 6, dt);
-    breathPhase = std::fmod(breathPhase + dt * 2 * ZGUI::D_PI * (0.9 + 0.6 * std::min(moveSpeed, 2.0)),
-                            2 * ZGUI::D_PI);
+    breathPhase =
+        std::fmod(breathPhase + dt * 2 * ZGUI::D_PI * (0.9 + 0.6 * std::min(moveSpeed, 2.0)), 2 * ZGUI::D_PI);
 
     // The head leans towards what the eyes look at, all the way once it is a body width off.
     ZGUI::Vector2d look = owner.getEyeballTarget() - pos;
@@ -82,8 +82,8 @@ void VisualRepGoo::update(GreyGoo& owner) {
     }
 }
 
-void VisualRepGoo::drawPicture(SpriteToScreen* screen, const char* name, const ZGUI::Vector2d& at, double along,
-                               double across) const {
+void VisualRepGoo::drawPicture(SpriteToScreen* screen, const char* name, const ZGUI::Vector2d& at,
+                               double along, double across) const {
     ZGUI::ImageMap* picture = ZGUI::ImageMaps::get(name);
     if (!picture) {
         return;
