@@ -27,25 +27,19 @@ import statistics
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
+sys.path.insert(0, TOOLS)
+import make_levels  # noqa: E402
+
 LEVELS = os.path.join(ROOT, "content", "host_assets", "levels_full")
-TIMES = os.path.join(TOOLS, "medal_times.txt")
+TIMES = os.path.join(TOOLS, "medal_times.txt")  # read by make_levels.measured_times
 
 
 def medal_levels():
     return sorted(os.path.basename(p) for p in glob.glob(os.path.join(LEVELS, "*.xml"))
                   if not p.endswith("medaltimes.xml") and not p.endswith("endurance.xml"))
-
-
-def read_times():
-    times = {}
-    if os.path.exists(TIMES):
-        for line in open(TIMES, encoding="utf-8"):
-            fields = line.split("#")[0].split()
-            if len(fields) == 2:
-                times[fields[0]] = int(fields[1])
-    return times
 
 
 def main():
@@ -65,7 +59,7 @@ def main():
                 results[level].append(float(seconds))
             else:
                 losses[level] += 1
-    times = read_times()
+    times = make_levels.measured_times()
     print("%-22s %8s %14s %5s %6s" % ("level", "median", "won in", "lost", "torvan"))
     for level in levels:
         if losses[level] * 2 > args.runs or not results[level]:
