@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 
 namespace ZGUI {
@@ -101,18 +102,40 @@ bool SafeFileWriter::writeTemporary(const std::string& path, const std::string& 
 }
 
 bool SafeFileWriter::commit(const std::string& path) {
-    const std::string temporary = temporaryPath(path);
-    if (isBroken(path)) {
-        const std::string aside = path + ".bad";
-        if (std::rename(path.c_str(), aside.c_str()) == 0) {
-            eng::logLine(eng::LogPriority::Warn, kLogTag, "kept the unreadable " + path + " as " + aside);
-        } else if (errno != ENOENT) {
-            logFailure("cannot keep aside", path);
-            ::unlink(temporary.c_str());
+    if (!keepAside(path)) {
+        ::unlink(temporaryPath(path).c_str());
+        return false;
+    }
+    return replace(path);
+}
+
+bool SafeFileWriter::keepAside(const std::string& path) {
+    if (!isBroken(path)) {
+        return true;
+    }
+    // A second name for the old file, so that it stays under its own name until replace.
+    const std::string aside = path + ".bad";
+    ::unlink(aside.c_str());
+    if (::link(path.c_str(), aside.c_str()) == 0) {
+        eng::logLine(eng::LogPriority::Warn, kLogTag, "kept the unreadable " + path + " as " + aside);
+    } else if (errno == ENOENT) {
+        // Nothing left to keep.
+    } else {
+        // A folder without hard links gets a copy instead.
+        std::error_code error;
+        if (!std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing,
+                                        error)) {
+            eng::logLine(eng::LogPriority::Error, kLogTag,
+                         "cannot keep aside " + path + ": " + error.message());
             return false;
         }
-        setBroken(path, false);
     }
+    setBroken(path, false);
+    return true;
+}
+
+bool SafeFileWriter::replace(const std::string& path) {
+    const std::string temporary = temporaryPath(path);
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
         logFailure("cannot replace", path);
         ::unlink(temporary.c_str());

@@ -199,6 +199,29 @@ TEST_F(LevelProgressTest, EveryPlayerAndModeSurvivesARoundTripInTheFileOrder) {
     EXPECT_EQ(goo_test::readFile(progressPath()), written);
 }
 
+TEST_F(LevelProgressTest, KillWhileReplacingAnUnreadableFileLeavesThePlayersFileInPlace) {
+    // Cut short after the first level: what parsed is kept, and the file is marked unreadable.
+    const std::string broken = R"(<levelprogress><profile name="Player 1"><normal>
+        <level name="soil.xml" completed="true" timecs="200" /><level name="blo)";
+    load(broken);
+    ASSERT_TRUE(record(kCasual, "soil.xml").completed);
+    const std::string path = progressPath();
+    ASSERT_TRUE(ZGUI::SafeFileWriter::writeTemporary(path, "<levelprogress />"));
+    ASSERT_TRUE(ZGUI::SafeFileWriter::keepAside(path));
+
+    // Killed before the new file is renamed over the old one: the next start still has it.
+    EXPECT_EQ(goo_test::readFile(path), broken);
+    EXPECT_EQ(goo_test::readFile(path + ".bad"), broken);
+    load("");
+    EXPECT_TRUE(record(kCasual, "soil.xml").completed);
+
+    // The next save replaces it, and the kept copy is the unreadable one.
+    ASSERT_TRUE(LevelProgress::instance()->writeXML());
+    EXPECT_EQ(goo_test::readFile(path + ".bad"), broken);
+    load("");
+    EXPECT_EQ(record(kCasual, "soil.xml").time, 200);
+}
+
 TEST_F(LevelProgressTest, TheOldestLayoutBecomesTheDefaultPlayersProgress) {
     LevelProgress* progress = load(R"(<levelprogress>
         <timeattack><level name="soil.xml" completed="true" time="45" /></timeattack>
