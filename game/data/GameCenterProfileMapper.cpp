@@ -5,7 +5,6 @@
 #include "Pathnames.h"
 #include "SafeFileWriter.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -83,8 +82,8 @@ void GameCenterProfileMapper::readFile() {
             ZGUI::SafeFileWriter::setBroken(path_, true);
             return;
         }
-        if (convertPlayerIDtoProfileName(id).empty()) {
-            players_.emplace_back(id, name);
+        if (nameById_.count(id) == 0) {
+            add(id, name);
         }
     }
 }
@@ -98,15 +97,15 @@ bool GameCenterProfileMapper::writeFile() const {
     return ZGUI::SafeFileWriter::write(path_, bytes);
 }
 
-std::string GameCenterProfileMapper::convertPlayerIDtoProfileName(const std::string& playerID) const {
-    auto found = std::find_if(players_.begin(), players_.end(),
-                              [&](const auto& player) { return player.first == playerID; });
-    return found == players_.end() ? std::string() : found->second;
+void GameCenterProfileMapper::add(const std::string& playerID, const std::string& name) {
+    players_.emplace_back(playerID, name);
+    nameById_.emplace(playerID, name);
+    names_.insert(name);
 }
 
-bool GameCenterProfileMapper::nameTaken(const std::string& name) const {
-    return std::any_of(players_.begin(), players_.end(),
-                       [&](const auto& player) { return player.second == name; });
+std::string GameCenterProfileMapper::convertPlayerIDtoProfileName(const std::string& playerID) const {
+    auto found = nameById_.find(playerID);
+    return found == nameById_.end() ? std::string() : found->second;
 }
 
 std::string GameCenterProfileMapper::freeNameFor(const std::string& playerID) const {
@@ -120,7 +119,7 @@ std::string GameCenterProfileMapper::freeNameFor(const std::string& playerID) co
         base = "Player";
     }
     std::string name = base;
-    for (int number = 2; nameTaken(name); ++number) {
+    for (int number = 2; names_.count(name) != 0; ++number) {
         const std::string suffix = " " + std::to_string(number);
         name = base.substr(0, kMaxNameBytes - suffix.size()) + suffix;
     }
@@ -129,9 +128,9 @@ std::string GameCenterProfileMapper::freeNameFor(const std::string& playerID) co
 
 void GameCenterProfileMapper::addPlayerID(const std::string& playerID) {
     if (playerID.empty() || playerID.size() > kMaxIdBytes ||
-        !convertPlayerIDtoProfileName(playerID).empty()) {
+        nameById_.count(playerID) != 0) {
         return;
     }
-    players_.emplace_back(playerID, freeNameFor(playerID));
+    add(playerID, freeNameFor(playerID));
     writeFile();
 }

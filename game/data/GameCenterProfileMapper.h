@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,9 +36,12 @@ private:
     void readFile();
     bool writeFile() const;
     std::string freeNameFor(const std::string& playerID) const;
-    bool nameTaken(const std::string& name) const;
+    void add(const std::string& playerID, const std::string& name);
 
     static GameCenterProfileMapper* pinstance_;
     std::string path_;
     std::vector<std::pair<std::string, std::string>> players_; // identifier, profile name; file order
+    // Lookups by identifier and by name, so a full file reads in time linear in its size.
+    std::unordered_map<std::string, std::string> nameById_;
+    std::unordered_set<std::string> names_;
 };
