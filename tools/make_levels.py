@@ -346,7 +346,7 @@ class LevelWriter:
             # A few spots round the level, each with its share of the start crowd.
             spots = []
             places = ((-0.35, -0.35), (0.35, -0.35), (-0.35, 0.35), (0.35, 0.35),
-                      (-0.15, 0), (0.15, 0), (0, -0.18), (0, 0.18))
+                      (-0.15, 0), (0.15, 0), (0, -0.18), (0, 0.18), (-0.09, -0.1), (0.09, 0.1))
             per = max(1, n // len(places))
             for qx, qy in places:
                 attrs = dict(a, type="spot", posx="%d" % (qx * self.width), posy="%d" % (qy * self.height))
@@ -369,7 +369,7 @@ class LevelWriter:
                                                        affectdist="150"), goo_filter("larger")))
             if role == "obstaclefood":
                 controllers = [("controller", dict(type="stationary"), [])]
-            return population(16 if role != "obstaclefood" else 8, controllers)
+            return population(20 if role != "obstaclefood" else 10, controllers)
         if role == "obstacle":
             attrs = []
             for i in range(3 + int(2 * self.t)):
