@@ -56,6 +56,21 @@ xml() {
   # Saved with Windows line ends, the text broken over two lines.
   printf '<?xml version="1.0"?>\n<note title="café – naïve">\n<letters>café –\nnaïve</letters>\n<refs>caf&#233; &#8211;\nna&#xEF;ve</refs>\n</note>\n' |
     sed 's/$/\r/' >"$dir/crlf.xml"
+  # Options as an editor may leave them: valid XML with an internal document type subset.
+  cat >"$dir/options_doctype.xml" <<'DOC'
+<?xml version="1.0"?>
+<!-- the game's settings -->
+<!DOCTYPE options [
+  <!ELEMENT options ANY>
+  <!ATTLIST sound musicvolume CDATA #IMPLIED>
+]>
+<options>
+  <display numruns="7" />
+  <sound musicvolume="0.25" effectvolume="0.5" />
+</options>
+DOC
+  # No element at all: only a comment survives of what was there.
+  printf '<?xml version="1.0"?>\n<!-- options -->\n' >"$dir/options_no_element.xml"
 }
 
 pictures

@@ -24,11 +24,13 @@ void XmlDocument::loadFile(const std::string& path) {
         return;
     }
     loadString(text);
-    const bool broken = document_->Error();
+    // A present file that gives no element at all was not read either: it is kept aside too.
+    const bool broken = document_->Error() || !document_->FirstChildElement();
     SafeFileWriter::setBroken(path, broken);
     if (broken) {
         eng::logLine(eng::LogPriority::Warn, "XmlDocument",
-                     path + " is not well-formed XML (" + document_->ErrorDesc() + ", line " +
+                     path + " cannot be read as XML (" +
+                         (document_->Error() ? document_->ErrorDesc() : "no element") + ", line " +
                          std::to_string(document_->ErrorRow()) + "); the part before the fault is used");
     }
 }

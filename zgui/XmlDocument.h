@@ -19,8 +19,8 @@ public:
     XmlDocument& operator=(const XmlDocument&) = delete;
 
     // Reads the whole file and parses it. A missing or empty file leaves an empty document and
-    // isLoadOkay false. Malformed XML leaves the part that parsed and isLoadOkay true; it is
-    // logged, and the file is kept as <path>.bad when it is next saved.
+    // isLoadOkay false. Malformed XML, or a file without any element, leaves the part that parsed
+    // and isLoadOkay true; it is logged, and the file is kept as <path>.bad when it is next saved.
     void loadFile(const std::string& path);
     // Parses the text; isLoadOkay becomes true. Every text handed out is UTF-8, whatever the
     // declared encoding (see XmlText), with line ends as "\n".

@@ -6,7 +6,7 @@
 namespace ZGUI {
 
 std::string XmlText::toUtf8(const std::string& bytes) {
-    std::string text = normaliseLineEnds(bytes);
+    std::string text = withoutDocumentType(normaliseLineEnds(bytes));
     size_t begin = 0, end = 0;
     const std::string encoding = declaredEncoding(text, begin, end);
     const bool latin1 = encoding == "iso-8859-1" || encoding == "iso8859-1" || encoding == "latin1" ||
@@ -31,6 +31,45 @@ std::string XmlText::normaliseLineEnds(const std::string& text) {
         }
     }
     return out;
+}
+
+std::string XmlText::withoutDocumentType(const std::string& text) {
+    // The declaration stands in the prolog: after the XML declaration, comments and
+    // processing instructions, before the root element.
+    size_t at = text.find('<');
+    while (at != std::string::npos && text.compare(at, 9, "<!DOCTYPE") != 0) {
+        size_t next = std::string::npos;
+        if (text.compare(at, 2, "<?") == 0) {
+            next = text.find("?>", at);
+        } else if (text.compare(at, 4, "<!--") == 0) {
+            next = text.find("-->", at);
+        }
+        if (next == std::string::npos) {
+            return text; // the root element comes first, or the prolog is broken
+        }
+        at = text.find('<', next);
+    }
+    if (at == std::string::npos) {
+        return text;
+    }
+    // Up to the first '>' after the internal subset's closing "]" (when there is a subset).
+    size_t end = text.find('>', at);
+    const size_t subset = text.find('[', at);
+    if (subset != std::string::npos && subset < end) {
+        end = std::string::npos;
+        for (size_t close = text.find(']', subset); close != std::string::npos;
+             close = text.find(']', close + 1)) {
+            const size_t after = text.find_first_not_of(" \t\n", close + 1);
+            if (after != std::string::npos && text[after] == '>') {
+                end = after;
+                break;
+            }
+        }
+    }
+    if (end == std::string::npos) {
+        return text; // unclosed: the parser reports it
+    }
+    return text.substr(0, at) + text.substr(end + 1);
 }
 
 std::string XmlText::declaredEncoding(const std::string& text, size_t& begin, size_t& end) {

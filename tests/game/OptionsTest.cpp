@@ -1,6 +1,7 @@
 #include "Options.h"
 #include "GameFolders.h"
 #include "Manager.h"
+#include "TestPaths.h"
 #include "XmlDocument.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,27 @@ TEST(OptionsTest, BrokenFileIsKeptAsideAndDefaultsUsed) {
     EXPECT_DOUBLE_EQ(options->getMusicVolume(), 1.0);
     EXPECT_EQ(goo_test::readFile(optionsPath(folders) + ".bad"), broken);
     EXPECT_EQ(savedAttribute(folders, "display", "numruns"), "1");
+}
+
+// Files as other tools leave them: one with a document type is read; one the parser takes no
+// element from falls back to the defaults and is kept aside before the defaults are written.
+TEST(OptionsTest, FilesOfOtherToolsAreReadOrKeptAside) {
+    const struct {
+        const char* fixture;
+        int runs;
+        double music;
+        bool keptAside;
+    } cases[] = {{"options_doctype.xml", 8, 0.25, false}, {"options_no_element.xml", 1, 1.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        goo_test::GameFolders folders(kPhoneW, kPhoneH);
+        const std::string file = goo_test::readFile(goo_test::testDataDir() + "/fixtures/xml/" + c.fixture);
+        ASSERT_FALSE(file.empty());
+        Options* options = startWithFile(folders, file);
+        EXPECT_EQ(options->getRunNumber(), c.runs);
+        EXPECT_DOUBLE_EQ(options->getMusicVolume(), c.music);
+        EXPECT_EQ(goo_test::readFile(optionsPath(folders) + ".bad"), c.keptAside ? file : "");
+    }
 }
 
 TEST(OptionsTest, TitleScreenSizeByDevice) {
