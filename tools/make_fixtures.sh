@@ -73,5 +73,36 @@ DOC
   printf '<?xml version="1.0"?>\n<!-- options -->\n' >"$dir/options_no_element.xml"
 }
 
+# Archives as GNU tar and the compressors write them. Every archive holds the same small
+# files (fixed times and owners, so each run gives the same bytes); the sparse one has a
+# file of many holes (its map needs extension blocks) before an ordinary one.
+archives() {
+  local dir="$OUT/archives"
+  local work
+  work="$(mktemp -d)"
+  mkdir -p "$dir" "$work/game/levels"
+  printf 'first' >"$work/game/levels/one.xml"
+  printf 'second' >"$work/game/two.txt"
+  local long="game/levels/a_level_name_that_is_longer_than_the_hundred_characters_an_old_header_has_room_for_in_its_name.xml"
+  printf 'long' >"$work/$long"
+  printf 'accents' >"$work/game/caf$(printf '\xc3\xa9').txt"
+  local fixed=(--mtime=2020-01-01 --owner=0 --group=0 --numeric-owner --sort=name -C "$work")
+  tar "${fixed[@]}" --format=gnu -cf "$dir/gnu.tar" game
+  tar "${fixed[@]}" --format=pax --pax-option=delete=atime,delete=ctime,exthdr.name=%d/PaxHeaders/%f -cf "$dir/pax.tar" game
+  gzip -9nc "$dir/gnu.tar" >"$dir/gnu.tar.gz"
+  bzip2 -9c "$dir/gnu.tar" >"$dir/gnu.tar.bz2"
+  xz -9c "$dir/gnu.tar" >"$dir/gnu.tar.xz"
+  (cd "$work" && TZ=UTC find game -exec touch -d 2020-01-01 {} + && zip -qX -r "$dir/game.zip" game)
+  mkdir -p "$work/sparse"
+  for at in 1 3 5 7 9 11 13; do
+    printf 'x' | dd of="$work/sparse/holes.bin" bs=1 seek=$((at * 65536)) conv=notrunc status=none
+  done
+  printf 'after' >"$work/sparse/zafter.txt"
+  tar --mtime=2020-01-01 --owner=0 --group=0 --numeric-owner --sort=name -C "$work" --format=gnu --sparse \
+    -cf "$dir/sparse.tar" sparse
+  rm -rf "$work"
+}
+
 pictures
 xml
+archives

@@ -1,4 +1,5 @@
 // fuzz-sources: platform/src/generic/KResourceArchiveTar.cpp platform/src/generic/KResourceFileTar.cpp
+// fuzz-sources: engine/core/Log.cpp
 // fuzz-corpus: tar
 // Feeds arbitrary bytes to the tar archive reader as an archive file, then reads every entry it
 // lists in several ways, including from before its start and past its end.

@@ -270,6 +270,44 @@ TEST_F(KResourceTest, DamagedArchivesKeepTheEntriesBeforeTheDamage) {
     EXPECT_EQ(file->read(buffer, sizeof buffer), K_RESOURCE_IO_FAILED);
 }
 
+// Archives as GNU tar and the compressors write them (tools/make_fixtures.sh): compressed or
+// other data gives no entries, pax paths give whole names, a sparse member keeps the reader in step.
+TEST_F(KResourceTest, ArchivesAsToolsWriteThem) {
+    const std::string longName = "game/levels/a_level_name_that_is_longer_than_the_hundred_characters_an_old_"
+                                 "header_has_room_for_in_its_name.xml";
+    const std::vector<std::string> game = {"game/",  "game/caf\xC3\xA9.txt", "game/levels/",
+                                           longName, "game/levels/one.xml",  "game/two.txt"};
+    const struct {
+        const char* file;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"gnu.tar", game},
+        {"pax.tar", game},
+        {"gnu.tar.gz", {}},
+        {"gnu.tar.bz2", {}},
+        {"gnu.tar.xz", {}},
+        {"game.zip", {}},
+        {"sparse.tar", {"sparse/", "sparse/zafter.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        KResourceArchiveTar archive;
+        const std::string path = goo_test::testDataDir() + "/fixtures/archives/" + c.file;
+        ASSERT_EQ(archive.openArchive(path.c_str(), 0, nullptr), K_RESOURCE_OK);
+        std::vector<std::string> names;
+        for (const KTarEntry& entry : archive.getEntries()) {
+            names.push_back(entry.name);
+        }
+        EXPECT_EQ(names, c.names);
+    }
+    KResourceArchiveTar archive;
+    const std::string sparse = goo_test::testDataDir() + "/fixtures/archives/sparse.tar";
+    ASSERT_EQ(archive.openArchive(sparse.c_str(), 0, nullptr), K_RESOURCE_OK);
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(archive.loadFile("sparse/zafter.txt", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "after");
+}
+
 TEST_F(KResourceTest, FolderEnumerationListsDirectChildrenOnly) {
     goo_test::TarBuilder tar;
     tar.folder("gfx/")

@@ -36,14 +36,20 @@ void TarBuilder::header(const std::string& name, char type, size_t size, const s
                 8);
         putText(block, 345, prefix, 155);
     }
-    // The checksum is not read by the archive reader, but real tools expect it.
-    std::memset(&block[148], ' ', 8);
-    unsigned long sum = 0;
-    for (unsigned char c : block) {
-        sum += c;
-    }
-    putOctal(block, 148, sum, 7);
     bytes_ += block;
+    sealLastHeader();
+}
+
+void TarBuilder::sealLastHeader() {
+    char* block = &bytes_[bytes_.size() - 512];
+    std::memset(block + 148, ' ', 8);
+    unsigned long sum = 0;
+    for (size_t i = 0; i < 512; ++i) {
+        sum += static_cast<unsigned char>(block[i]);
+    }
+    char field[8];
+    std::snprintf(field, sizeof field, "%06lo", sum);
+    std::memcpy(block + 148, field, 7); // six digits and their terminating zero; a space stays last
 }
 
 void TarBuilder::data(const std::string& contents) {
@@ -81,6 +87,7 @@ TarBuilder& TarBuilder::rawHeader(const std::string& name, char type, const std:
     header(name, type, 0, "", 0);
     bytes_.replace(bytes_.size() - 512 + 124, 12,
                    sizeField.substr(0, 12) + std::string(12 - std::min<size_t>(12, sizeField.size()), '\0'));
+    sealLastHeader();
     return *this;
 }
 

@@ -26,6 +26,8 @@ public:
 
 private:
     void header(const std::string& name, char type, size_t size, const std::string& prefix, long time);
+    // Writes the checksum of the last header, as real tools do (the reader checks it).
+    void sealLastHeader();
     void data(const std::string& contents);
 
     std::string bytes_;

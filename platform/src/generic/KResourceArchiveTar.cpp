@@ -1,6 +1,7 @@
 #include "KResourceArchiveTar.h"
 
 #include "KResourceFileTar.h"
+#include "Log.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -59,6 +60,51 @@ bool allZero(const unsigned char* block) {
     return std::all_of(block, block + kBlock, [](unsigned char byte) { return byte == 0; });
 }
 
+// The header's checksum: the sum of its bytes with the checksum field read as spaces. Some
+// old writers summed signed bytes; either sum is taken.
+bool checksumMatches(const unsigned char* header) {
+    int64_t stored = 0;
+    if (!parseNumber(header + 148, 8, stored)) {
+        return false;
+    }
+    int64_t unsignedSum = 0, signedSum = 0;
+    for (int64_t i = 0; i < kBlock; ++i) {
+        const bool inField = i >= 148 && i < 156;
+        unsignedSum += inField ? ' ' : header[i];
+        signedSum += inField ? ' ' : static_cast<signed char>(header[i]);
+    }
+    return stored == unsignedSum || stored == signedSum;
+}
+
+// The "path" of a pax extended header's records ("<length> <key>=<value>\n" each); empty when
+// it names none or a record is malformed.
+std::string paxPath(const std::string& records) {
+    std::string path;
+    size_t at = 0;
+    while (at < records.size()) {
+        size_t space = records.find(' ', at);
+        if (space == std::string::npos) {
+            break;
+        }
+        size_t length = 0;
+        for (size_t i = at; i < space; ++i) {
+            if (records[i] < '0' || records[i] > '9' || length > records.size()) {
+                return path;
+            }
+            length = length * 10 + size_t(records[i] - '0');
+        }
+        if (length <= space - at || length > records.size() - at) {
+            break;
+        }
+        const std::string record = records.substr(space + 1, at + length - space - 2); // without "\n"
+        if (record.compare(0, 5, "path=") == 0) {
+            path = record.substr(5);
+        }
+        at += length;
+    }
+    return path;
+}
+
 bool sameName(const std::string& entryName, const char* name) {
     return strncasecmp(entryName.c_str(), name, kCompared) == 0;
 }
@@ -84,6 +130,7 @@ KResourceResult KResourceArchiveTar::openArchive(const char* path, long, const c
     bool haveLongName = false;
     std::string longName;
     unsigned char header[kBlock];
+    const std::string shownPath = path;
     while (offset < fileSize_) {
         if (fseeko(opened, off_t(offset), SEEK_SET) != 0 ||
             std::fread(header, 1, kBlock, opened) != size_t(kBlock)) {
@@ -99,17 +146,45 @@ KResourceResult KResourceArchiveTar::openArchive(const char* path, long, const c
         }
         previousWasZero = false;
         int64_t size = 0;
-        if (!parseNumber(header + 124, 12, size)) {
-            break; // a damaged header: the archive ends here
+        // Compressed or foreign data, or a damaged header: the listing ends here.
+        if (!checksumMatches(header) || !parseNumber(header + 124, 12, size)) {
+            eng::logLine(eng::LogPriority::Warn, "Resource",
+                         "archive '" + shownPath + "' has no valid tar header at byte " +
+                             std::to_string(offset) + "; " + std::to_string(entries_.size()) +
+                             " entries before it are kept");
+            break;
         }
-        if (std::memcmp(header, "././@LongLink", 14) == 0) {
+        const unsigned char type = header[156];
+        if (type == 'L' && std::memcmp(header, "././@LongLink", 14) == 0) {
             char name[kMaxLongName] = {};
             const size_t length = size_t(std::min<int64_t>(size, int64_t(kMaxLongName)));
             longName =
                 std::fread(name, 1, length, opened) == length ? std::string(name, strnlen(name, length)) : "";
             haveLongName = true;
+        } else if (type == 'x') {
+            // A pax header: its path names the next member in full (any length, UTF-8).
+            std::string records(size_t(std::clamp<int64_t>(size, 0, 65536)), '\0');
+            records.resize(std::fread(&records[0], 1, records.size(), opened));
+            const std::string path = paxPath(records);
+            if (!path.empty()) {
+                longName = path;
+                haveLongName = true;
+            }
+        } else if (type == 'S' && header[482] != 0) {
+            // An old GNU sparse member: extension blocks of its map follow the header, before its data.
+            unsigned char extension[kBlock];
+            int64_t next = offset + kBlock;
+            while (fseeko(opened, off_t(next), SEEK_SET) == 0 &&
+                   std::fread(extension, 1, kBlock, opened) == size_t(kBlock)) {
+                next += kBlock;
+                if (extension[504] == 0) {
+                    break; // the last extension block
+                }
+            }
+            offset = next - kBlock; // the data follows the last extension block
+            haveLongName = false;
+            longName.clear();
         } else {
-            const unsigned char type = header[156];
             if (type == '0' || type == '\0' || type == '5') {
                 KTarEntry entry;
                 entry.isDirectory = type == '5';

@@ -8,12 +8,13 @@
 #include <memory>
 #include <vector>
 
-// A tar archive (plain, ustar prefixes and long-name records) as a resource source. Names are
-// compared without regard to case; entries keep the archive's order.
+// A tar archive (plain, ustar prefixes, GNU long names and sparse members, pax paths) as a
+// resource source. Names are compared without regard to case; entries keep the archive's order.
 class KResourceArchiveTar : public KResourceArchive {
 public:
     // Reads the archive's list of entries; K_RESOURCE_NOT_FOUND when the file is missing. The
-    // flags and the option are not used. A damaged header ends the list.
+    // flags and the option are not used. A header whose checksum is wrong (compressed data, another
+    // format, damage) ends the list with a log line; the entries before it stay.
     KResourceResult openArchive(const char* path, long flags, const char* option) override;
     bool enumerateFolder(const char* folder, KResourceEnumerateCallback callback, void* data) override;
     // Files only, not folders.
