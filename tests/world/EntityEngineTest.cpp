@@ -7,6 +7,7 @@
 #include "GameWindow.h"
 #include "GreyGoo.h"
 #include "PartitionLayer.h"
+#include "Shapes.h"
 #include "SpriteCamera.h"
 #include "TestKinds.h"
 #include "Timer.h"
@@ -249,6 +250,38 @@ TEST(EntityEngineDrawTest, TheGooIsDrawnLastAndSwallowedEntitiesByTheirEater)
     SpriteCamera camera;
     engine.draw(&camera, 0, 0, 800, 600);
     EXPECT_EQ((DrawLog{others[0], others[2], gooEntity}), log);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PartitionLayerDrawTest, OutlinesEveryCellAndFillsTheOccupiedOnesInTheFinestLayersRed)
+{
+    goo_test::GameFolders folders(800, 600);
+    GameWindow window;
+    window.setLevelWidth(1000);
+    window.setLevelHeight(600);
+    folders.drawing().beginFrame();
+    PartitionLayer layer(1000, 600, -500, -300, 600); // 2 x 1 cells, no finer layer
+    layer.draw(&window);
+    const std::size_t outlines = folders.drawing().pendingTriangles().size();
+    ASSERT_GT(outlines, 0u);
+
+    auto kind = goo_test::makeKind(R"(<entitydef name="plain"/>)");
+    Entity e(kind.get(), &window);
+    e.setActualArea(200);
+    e.setDisplayArea(200);
+    e.setPos({-400, 0});
+    layer.addEntity(&e);
+    layer.draw(&window);
+    const auto commands = folders.drawing().pendingTriangles();
+    ASSERT_EQ(2 * outlines + 1, commands.size()) << "one filled cell more";
+    const eng::Vertex& fill = commands[outlines]->vertices.front();
+    EXPECT_GT(fill.r, 0);
+    EXPECT_EQ(0, fill.g);
+    EXPECT_EQ(0, fill.b);
+    ZGUI::Shapes::deleteInstance();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "Entity.h"
 #include "EntityController.h"
 #include "EntityDef.h"
+#include "GameWindow.h"
+#include "Shapes.h"
 #include "ZGUIMath.h"
 
 #include <algorithm>
@@ -422,4 +424,34 @@ Entity* PartitionLayer::findIntersectingEntity(Entity* self, EntityController* c
         return isCandidate(f, self) && self->checkRoughIntersection(f) && c->affectEntity(f) &&
                self->checkIntersection(f);
     });
+}
+
+void PartitionLayer::draw(ZGUI::Window* playScreen)
+{
+    auto* game = dynamic_cast<GameWindow*>(playScreen);
+    if (!game)
+        return;
+    layOut();
+    double r = 0, g = 0, b = 1;
+    if (!smallerLayer) {
+        r = 1;
+        b = 0;
+    } else if (!smallerLayer->smallerLayer) {
+        g = 1;
+        b = 0;
+    }
+    ZGUI::Shapes* shapes = ZGUI::Shapes::instance();
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const double x = game->getLevelLeft() + cellSize * col, y = game->getLevelTop() + cellSize * row;
+            const int x1 = ZGUI::roundToInt(playScreen->spriteToScreenX(x));
+            const int y1 = ZGUI::roundToInt(playScreen->spriteToScreenY(y));
+            const int x2 = ZGUI::roundToInt(playScreen->spriteToScreenX(x + cellSize));
+            const int y2 = ZGUI::roundToInt(playScreen->spriteToScreenY(y + cellSize));
+            const std::size_t cell = std::size_t(cellIndex(col, row));
+            if (cellStart[cell] != cellStart[cell + 1])
+                shapes->drawFillRect(x1, y1, x2, y2, r, g, b, 0.2);
+            shapes->drawRectEdge(x1, y1, x2, y2, r, g, b, 0.3);
+        }
+    }
 }

@@ -7,6 +7,9 @@
 
 class Entity;
 class EntityController;
+namespace ZGUI {
+class Window;
+}
 
 // One uniform grid of the collision grid: square cells over the whole level, each holding the
 // entities placed in it this frame. An entity sits in one cell of the finest layer whose cell is
@@ -57,6 +60,11 @@ public:
     // The first entity in visiting order that self touches and c affects, or none.
     Entity* findIntersectingEntity(Entity* self, EntityController* c, double x1, double x2,
                                    double y1, double y2);
+
+    // The grid's debug picture on the play screen (any other window draws nothing): every cell
+    // outlined, the ones holding entities filled; red on the finest layer, green on the next,
+    // blue on the coarser ones.
+    void draw(ZGUI::Window* playScreen);
 
     double getCellSize() const { return cellSize; }
     int getCols() const { return cols; }
