@@ -1,0 +1,39 @@
+#include "DialogKit.h"
+
+#include "Label.h"
+#include "Manager.h"
+#include "ScreenKit.h"
+#include "Shapes.h"
+#include "Window.h"
+
+void popUpDialog(ZGUI::Window* dialog, double seconds) {
+    startTransition(dialog, 8, seconds, 9, 90);
+}
+
+void dismissDialog(ZGUI::Window* dialog, double seconds) {
+    startTransition(dialog, 10, seconds, 7, 90);
+    dialog->setAlwaysActive(false);
+}
+
+ZGUI::Window* reactivate(const char* name) {
+    ZGUI::Window* screen = findScreen(name);
+    if (screen) {
+        screen->setAlwaysActive(true);
+    }
+    return screen;
+}
+
+void shadeScreen(ZGUI::Window* dialog, double alpha) {
+    ZGUI::Manager* manager = ZGUI::Manager::instance();
+    ZGUI::Shapes::instance()->drawFillRect(0, 0, manager->getWidth(), manager->getHeight(),
+                                           ZGUI::Manager::defaultOverlayR, ZGUI::Manager::defaultOverlayG,
+                                           ZGUI::Manager::defaultOverlayB, alpha * dialog->getOpacity());
+}
+
+ZGUI::Label* makeCentredLabel(ZGUI::Window* parent, const char* text, int top) {
+    auto* label = new ZGUI::Label();
+    label->setText(text);
+    placeAt(label, 0, top, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_TOP);
+    parent->addWindow(label);
+    return label;
+}

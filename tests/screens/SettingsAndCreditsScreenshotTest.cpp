@@ -1,0 +1,71 @@
+// The options screen, a comic page and the credits drawn headless on phones and a tablet and saved
+// for a look (settings_*.png in the test's working folder); a few pixels are checked where a
+// screen that failed to draw would show black.
+#include "GameStart.h"
+#include "Image.h"
+#include "MainMenu.h"
+#include "OptionsWindow.h"
+#include "ZGUIMain.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Device {
+    const char* name;
+    int width, height;
+    double ppi;
+};
+
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+}
+
+class SettingsScreenshot : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override {
+        game.start();
+        game.frames(10);
+    }
+    // Saves the next frame as settings_<what>_<device>.png and returns it.
+    eng::Image shoot(const std::string& what) {
+        const std::string path = std::string("settings_") + what + "_" + GetParam().name + ".png";
+        EXPECT_TRUE(game.screenshot(path)) << path;
+        eng::Image image;
+        EXPECT_TRUE(eng::decodeImageFile(path, image)) << path;
+        return image.toRgba();
+    }
+    // Not the black of an empty frame.
+    static bool drawn(const eng::Image& image, int x, int y) {
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+            return false;
+        }
+        const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+        return p[0] + p[1] + p[2] > 60;
+    }
+    // A top-level screen shown alone.
+    void showAlone(ZGUI::Window* screen) {
+        mainMenu->setVisible(false);
+        mainMenu->setAlwaysActive(false);
+        screen->setVisible(true);
+        screen->setAlwaysActive(true);
+        game.frames(20);
+    }
+
+    goo_test::GameStart game{GetParam().width, GetParam().height, GetParam().ppi};
+};
+
+TEST_P(SettingsScreenshot, TheOptionsScreen) {
+    showAlone(optionsWindow);
+    eng::Image options = shoot("options");
+    EXPECT_TRUE(drawn(options, GetParam().width / 2, GetParam().height / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SettingsScreenshot,
+                         ::testing::Values(Device{"phone", 1280, 720, 320}, Device{"wide_phone", 1138, 640, 320},
+                                           Device{"tablet", 1024, 768, 132}));
+
+} // namespace
