@@ -1,5 +1,6 @@
 // A level of the bundled content played from the level map to its end, won and lost, in a started
 // game: the play screen hands over to the victory or the failure dialog, and a win is saved.
+#include "ComicWindow.h"
 #include "EatenEntities.h"
 #include "Entity.h"
 #include "EntityDefs.h"
@@ -41,6 +42,11 @@ protected:
         game.frames(20);
         levelSelect->getPlayLevelWindow()->playAction();
         game.frames(30);
+        // The level's start comic comes first; Next steps through its panels to the level.
+        for (int page = 0; page < 10 && comicWindow->isAlwaysActive(); ++page) {
+            comicWindow->buttonReleased(comicWindow->getNextButton());
+            game.frames(60);
+        }
         ASSERT_TRUE(gameWindow->isVisible());
         ASSERT_NE(gameWindow->getLevel(), nullptr);
         ASSERT_EQ(gameWindow->getLevelFilename(), "soil.xml");

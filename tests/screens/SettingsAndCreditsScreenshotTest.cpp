@@ -1,7 +1,10 @@
 // The options screen, a comic page and the credits drawn headless on phones and a tablet and saved
 // for a look (settings_*.png in the test's working folder); a few pixels are checked where a
 // screen that failed to draw would show black.
+#include "ComicWindow.h"
+#include "CreditsWindow.h"
 #include "GameStart.h"
+#include "GameWindow.h"
 #include "Image.h"
 #include "MainMenu.h"
 #include "OptionsWindow.h"
@@ -62,6 +65,23 @@ TEST_P(SettingsScreenshot, TheOptionsScreen) {
     showAlone(optionsWindow);
     eng::Image options = shoot("options");
     EXPECT_TRUE(drawn(options, GetParam().width / 2, GetParam().height / 2));
+}
+
+TEST_P(SettingsScreenshot, AComicPage) {
+    gameWindow->loadLevel("soil.xml", 1);
+    comicWindow->setGameWindow(gameWindow);
+    comicWindow->setEnd(false);
+    showAlone(comicWindow);
+    eng::Image page = shoot("comic");
+    EXPECT_TRUE(drawn(page, GetParam().width / 2, GetParam().height / 2));
+}
+
+TEST_P(SettingsScreenshot, TheCredits) {
+    showAlone(creditsWindow);
+    creditsWindow->advance(2);
+    game.frames(30);
+    eng::Image credits = shoot("credits");
+    EXPECT_TRUE(drawn(credits, GetParam().width / 2, GetParam().height / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SettingsScreenshot,

@@ -10,6 +10,7 @@ from picture_kit import Sheet, save_picture
 from pictures.screens import font, goo_face, outlined_text
 
 INK = (52, 56, 70, 255)
+PENCIL = (214, 220, 232, 255)  # light strokes: the credits stand on black
 LIGHT = (236, 244, 255, 255)
 CREDIT_SIZE = (460, 170)
 
@@ -31,10 +32,10 @@ def sketch():
     grey = picture.convert("LA").convert("RGBA")
     edges = grey.filter(ImageFilter.FIND_EDGES).filter(ImageFilter.GaussianBlur(0.8))
     alpha = edges.convert("L").point(lambda v: min(255, v * 3))
-    out = Image.new("RGBA", (size, size), INK)
+    out = Image.new("RGBA", (size, size), PENCIL)
     out.putalpha(alpha)
     faint = grey.copy()
-    faint.putalpha(grey.getchannel("A").point(lambda v: v // 5))
+    faint.putalpha(grey.getchannel("A").point(lambda v: v // 8))
     faint.alpha_composite(out)
     return faint
 
