@@ -159,6 +159,27 @@ TEST_F(PartitionLayerTest, LayerSizesForALevelOf1000By600)
     }
 }
 
+TEST_F(PartitionLayerTest, ALevelWithoutAreaOrOfHostileSizeGivesSmallGridsThatStillWork)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double width, height;
+    } cases[] = {{0, 0}, {-10, 600}, {1e12, 1}, {nan, 100}};
+    for (const auto& c : cases) {
+        EntityEngine engine(nullptr);
+        engine.createPartionLayers(c.width, c.height);
+        for (const auto& layer : engine.getLayers()) {
+            EXPECT_GE(layer->getCols(), 1);
+            EXPECT_LE(layer->getCols(), 512) << c.width;
+            EXPECT_GE(layer->getRows(), 1);
+            EXPECT_LE(layer->getRows(), 512) << c.height;
+        }
+        engine.addEntity(std::make_unique<Entity>(round.get(), nullptr));
+        engine.update();
+        engine.countTouchingPairs();
+    }
+}
+
 TEST_F(PartitionLayerTest, FindsExactlyThePairsOfTestingEveryPairOnTheBenchmarkScene)
 {
     goo_test::CircleScene scene(2000, 7);
