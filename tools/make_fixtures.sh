@@ -103,6 +103,30 @@ archives() {
   rm -rf "$work"
 }
 
+# A BMP above the old 2048 x 2048 cap, as ImageMagick writes it (8-bit, run-length coded, so it
+# stays small).
+bmp() {
+  local dir="$OUT/bmp"
+  mkdir -p "$dir"
+  convert -size 2100x2100 'xc:#336699' -type palette -compress RLE "BMP3:$dir/large_rle8.bmp"
+}
+
+# Sounds as sox writes them; the chained file is two Ogg streams one after the other, as
+# streaming and concatenating tools leave them.
+sounds() {
+  local dir="$OUT/sounds"
+  local work
+  work="$(mktemp -d)"
+  mkdir -p "$dir"
+  sox -V1 -R -n -r 22050 -c 1 "$work/first.ogg" synth 0.5 sine 440
+  sox -V1 -R -n -r 11025 -c 1 "$work/second.ogg" synth 0.25 sine 660
+  cat "$work/first.ogg" "$work/second.ogg" >"$dir/chained.ogg"
+  cp "$work/first.ogg" "$dir/single.ogg"
+  rm -rf "$work"
+}
+
 pictures
 xml
 archives
+bmp
+sounds

@@ -39,34 +39,55 @@ uint64_t readLittleEndian(const uint8_t* p, int bytes) {
     return value;
 }
 
-// The sample rate from the Vorbis identification header, and the sample count
-// from the granule position of the last page.
+// The length of an Ogg Vorbis file: page by page, each logical stream's sample rate from
+// its identification header and its sample count from the granule position of its last
+// page. A chained file (streams one after another) lasts as long as its links together.
 double oggLength(const std::vector<uint8_t>& bytes) {
     static const uint8_t identification[7] = {1, 'v', 'o', 'r', 'b', 'i', 's'};
     const uint8_t* data = bytes.data();
-    size_t size = bytes.size();
-    if (size < 27 || std::memcmp(data, "OggS", 4) != 0) {
-        return -1;
-    }
-    size_t segments = data[26];
-    size_t body = 27 + segments;
-    if (body + 16 > size || std::memcmp(data + body, identification, 7) != 0) {
-        return -1;
-    }
-    uint64_t rate = readLittleEndian(data + body + 12, 4);
-    if (rate == 0) {
-        return -1;
-    }
-    for (size_t at = size - 27 + 1; at-- > 0;) {
-        if (std::memcmp(data + at, "OggS", 4) == 0) {
-            uint64_t granule = readLittleEndian(data + at + 6, 8);
-            if (granule == ~uint64_t(0)) {
-                continue; // a page where no packet ends
-            }
-            return double(granule) / double(rate);
+    const size_t size = bytes.size();
+    struct Link {
+        uint32_t serial;
+        uint64_t rate;
+        uint64_t granule;
+    };
+    std::vector<Link> links;
+    size_t at = 0;
+    while (at + 27 <= size && std::memcmp(data + at, "OggS", 4) == 0) {
+        const size_t segments = data[at + 26];
+        if (at + 27 + segments > size) {
+            break;
         }
+        size_t bodySize = 0;
+        for (size_t i = 0; i < segments; ++i) {
+            bodySize += data[at + 27 + i];
+        }
+        const size_t body = at + 27 + segments;
+        if (body + bodySize > size) {
+            break; // a cut page: what came before counts
+        }
+        const uint32_t serial = uint32_t(readLittleEndian(data + at + 14, 4));
+        if (bodySize >= 16 && std::memcmp(data + body, identification, 7) == 0) {
+            const uint64_t rate = readLittleEndian(data + body + 12, 4);
+            if (rate > 0) {
+                links.push_back({serial, rate, 0});
+            }
+        } else if (!links.empty() && links.back().serial == serial) {
+            const uint64_t granule = readLittleEndian(data + at + 6, 8);
+            if (granule != ~uint64_t(0)) { // not a page where no packet ends
+                links.back().granule = granule;
+            }
+        }
+        at = body + bodySize;
     }
-    return -1;
+    if (links.empty()) {
+        return -1;
+    }
+    double seconds = 0;
+    for (const Link& link : links) {
+        seconds += double(link.granule) / double(link.rate);
+    }
+    return seconds;
 }
 
 } // namespace

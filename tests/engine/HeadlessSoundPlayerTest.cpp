@@ -113,6 +113,11 @@ TEST_F(HeadlessSoundPlayerTest, OggLengthsComeFromTheStreamHeaders) {
     EXPECT_DOUBLE_EQ(eng::soundLengthSeconds(sample), 0.05);
     EXPECT_EQ(eng::soundLengthSeconds(folder + "/missing.ogg"), -1);
 
+    // Files as sox writes them (tools/make_fixtures.sh): a chained file lasts as long as its links.
+    const std::string sounds = goo_test::testDataDir() + "/fixtures/sounds/";
+    EXPECT_NEAR(eng::soundLengthSeconds(sounds + "single.ogg"), 0.5, 1e-3);
+    EXPECT_NEAR(eng::soundLengthSeconds(sounds + "chained.ogg"), 0.75, 1e-3);
+
     // A tune of the bundled content reads as a real length.
     double bundled = eng::soundLengthSeconds(std::string(GOO_SOURCE_DIR) + "/content/music/a.ogg");
     EXPECT_GT(bundled, 1);

@@ -1,4 +1,4 @@
-// fuzz-sources: platform/src/generic/KImage.cpp platform/src/generic/KImageHandlerBmp.cpp
+// fuzz-sources: platform/src/generic/KImage.cpp platform/src/generic/KImageHandlerBmp.cpp engine/core/Log.cpp
 #include "KCore.h"
 #include "KImage.h"
 #include "KImageHandlerBmp.h"

@@ -2,7 +2,12 @@
 #include "KImage.h"
 #include "KImageHandlerBmp.h"
 
+#include "TestPaths.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <cstdint>
 #include <cstring>
@@ -287,6 +292,30 @@ TEST(KImageBmp, AFailedDecodeLeavesTheImageAlone) {
     EXPECT_FALSE(handler.decode(bad.data(), bad.size(), &image));
     EXPECT_EQ(image.getPixels(), pixels);
     EXPECT_EQ(image.getImageWidth(), 1u);
+}
+
+// A picture above the old 2048 x 2048 cap, as ImageMagick writes it (tools/make_fixtures.sh), reads;
+// the cap against hostile sizes stands at 8192 x 8192.
+TEST(KImageBmp, LargeRealPicturesReadAndOnlyHostileSizesAreRefused) {
+    std::ifstream in(goo_test::testDataDir() + "/fixtures/bmp/large_rle8.bmp", std::ios::binary);
+    Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(file.empty());
+    const struct {
+        uint32_t width, height;
+        bool read;
+    } cases[] = {{2100, 2100, true}, {8192, 2100, true}, {8193, 8192, false}, {8192, 8193, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        put32(file, 18, c.width);
+        put32(file, 22, c.height);
+        KImage image;
+        KImageHandlerBmp handler;
+        EXPECT_EQ(handler.decode(file.data(), file.size(), &image), c.read);
+        if (c.read) {
+            ASSERT_EQ(image.getImageWidth(), c.width);
+            EXPECT_EQ(image.getPixels()[0] & 0xFFFFFF, 0x996633u); // #336699, red in the low byte
+        }
+    }
 }
 
 TEST(KImage, HalvingAveragesBlocksAndRepeatsTheFirstPixelAtEdges) {

@@ -2,6 +2,7 @@
 
 #include "KCore.h"
 #include "KImage.h"
+#include "Log.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,8 @@ namespace {
 const unsigned long kFileHeaderSize = 14;
 const unsigned long kInfoHeaderSize = 40;
 const unsigned long kCoreHeaderSize = 12;
-const uint64_t kMaxPixels = 1u << 22; // 2048 x 2048
+// Against hostile sizes; real pictures up to 8192 x 8192 fit (256 MB as 32-bit pixels).
+const uint64_t kMaxPixels = uint64_t(8192) * 8192;
 const unsigned int kOpaque = 0xFF000000u;
 
 // Little-endian fields of a byte buffer, every read checked against its end.
@@ -112,7 +114,14 @@ bool readInfo(const Bytes& in, BmpInfo& info) {
     } else {
         return false;
     }
-    if (info.width == 0 || info.height == 0 || info.width * info.height > kMaxPixels) {
+    if (info.width == 0 || info.height == 0) {
+        return false;
+    }
+    if (info.width * info.height > kMaxPixels) {
+        eng::logFormat(eng::LogPriority::Warn, "KImageHandlerBmp",
+                       "a BMP picture of %llu x %llu pixels is larger than this reader takes",
+                       static_cast<unsigned long long>(info.width),
+                       static_cast<unsigned long long>(info.height));
         return false;
     }
     // The palette lies between the headers and the pixels.
