@@ -47,12 +47,15 @@ void HttpRequest::submitGet(const std::string& url, int mode) {
     }
     state_ = State::Loading;
     client_ = &frameLoop->http();
-    token_ = client_->get(url, kTag, [this](const eng::HttpResponse& response) {
-        // The client forgets the request once it completes: nothing is left to cancel.
-        client_ = nullptr;
-        token_ = 0;
-        onHttpRequestCompleted(response);
-    });
+    token_ = client_->get(
+        url, kTag,
+        [this](const eng::HttpResponse& response) {
+            // The client forgets the request once it completes: nothing is left to cancel.
+            client_ = nullptr;
+            token_ = 0;
+            onHttpRequestCompleted(response);
+        },
+        maxBodyBytes_);
 }
 
 void HttpRequest::submitPost(const std::string&, const std::string&, int mode) {

@@ -4,10 +4,14 @@
 #include "HttpRequest.h"
 #include "KCore.h"
 #include "KGraphic.h"
+#include "KWindow.h"
+#include "Manager.h"
 #include "Options.h"
 #include "Pathnames.h"
 #include "SplashIndex.h"
 #include "SplashPicture.h"
+
+#include <algorithm>
 
 namespace ZGUI {
 
@@ -30,7 +34,7 @@ SplashAds::SplashAds()
       recordPath_(Pathnames::instance()->getPreferences() + "splashads.xml"),
       indexMaxBytes_(GameSettings::instance()->getSplashIndexMaxBytes()),
       pictureMaxBytes_(GameSettings::instance()->getSplashPictureMaxBytes()),
-      pictureMaxSide_(GameSettings::instance()->getSplashPictureMaxSide()) {
+      pictureMaxSide_(screenPictureSide(GameSettings::instance()->getSplashPictureMaxSide())) {
     readXML();
     // No address: nothing is ever requested.
     if (Options::instance()->getRunNumber() >= 2 && !serverBase_.empty()) {
@@ -39,6 +43,20 @@ SplashAds::SplashAds()
 }
 
 SplashAds::~SplashAds() = default;
+
+int SplashAds::screenPictureSide(int configured) {
+    KWindow* window = Manager::classWindow;
+    const long longer = window ? std::max(window->getDesktopWidth(), window->getDesktopHeight()) : 0;
+    if (longer <= 0) {
+        return configured;
+    }
+    // The screen's longer side rounded up to a power of two: a splash needs no more.
+    int side = 1;
+    while (side < longer && side < configured) {
+        side *= 2;
+    }
+    return std::min(side, configured);
+}
 
 const SplashButton* SplashAds::getButton(int i) const {
     return i >= 0 && i < getNumButtons() ? &buttons_[size_t(i)] : nullptr;

@@ -62,6 +62,9 @@ public:
     int getState() const { return state_; }
 
 private:
+    // The largest side a splash picture may have: the configured one, or less, the screen's
+    // longer side rounded up to a power of two, so that one picture cannot cost hundreds of MB.
+    static int screenPictureSide(int configured);
     SplashAds();
     ~SplashAds();
     SplashAds(const SplashAds&) = delete;

@@ -12,6 +12,9 @@ struct HttpSettings {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
     size_t maxBodyBytes = 4 * 1024 * 1024;
+    // A transfer slower than this many bytes a second for that many seconds is dropped.
+    long lowSpeedBytesPerSecond = 512;
+    long lowSpeedSeconds = 10;
     // Extra certificate authority file trusted besides the system's (tests use it).
     std::string caFile;
 };
@@ -41,8 +44,10 @@ public:
     const HttpSettings& settings() const;
 
     // Starts a GET; the completion runs later on the frame thread, exactly once,
-    // unless the request is cancelled first. Returns a token for cancel().
-    Token get(const std::string& url, const std::string& tag, Completion completion);
+    // unless the request is cancelled first. Returns a token for cancel(). A body cap of the
+    // request's own (0: none) lowers the settings' cap for it, so an oversized body is cut off
+    // as it arrives.
+    Token get(const std::string& url, const std::string& tag, Completion completion, size_t maxBodyBytes = 0);
 
     // After this the completion of `token` never runs.
     void cancel(Token token);

@@ -45,6 +45,8 @@ bool HttpTransfer::start(CURLM* multi, std::string& error) {
     }
     set(CURLOPT_CONNECTTIMEOUT_MS, settings_.connectTimeoutMs);
     set(CURLOPT_TIMEOUT_MS, settings_.totalTimeoutMs);
+    set(CURLOPT_LOW_SPEED_LIMIT, settings_.lowSpeedBytesPerSecond);
+    set(CURLOPT_LOW_SPEED_TIME, settings_.lowSpeedSeconds);
     set(CURLOPT_WRITEFUNCTION, &HttpTransfer::onBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(this));
     set(CURLOPT_ERRORBUFFER, errorBuffer_);

@@ -259,6 +259,37 @@ TEST_F(HttpClientTest, StopsAtTheBodySizeCap) {
     }
 }
 
+TEST_F(HttpClientTest, ARequestsOwnCapCutsItsBodyOffAsItArrives) {
+    HttpSettings settings = trusting();
+    settings.maxBodyBytes = 10000;
+    HttpClient client(settings);
+    const struct {
+        size_t cap, bytes;
+        bool fits;
+    } cases[] = {{5000, 5000, true}, {5000, 5001, false}, {20000, 10001, false}}; // the lower cap holds
+    for (const auto& c : cases) {
+        Outcome outcome;
+        client.get(server.url("/bytes/" + std::to_string(c.bytes)), "capped", recordInto(outcome), c.cap);
+        ASSERT_TRUE(pumpUntil(
+            client, [&] { return outcome.calls > 0; }, 10s));
+        EXPECT_EQ(outcome.response.succeeded, c.fits) << c.bytes;
+        EXPECT_EQ(outcome.response.body.size(), c.fits ? c.bytes : 0) << c.bytes;
+    }
+}
+
+TEST_F(HttpClientTest, DropsATransferSlowerThanTheFloor) {
+    HttpSettings settings = trusting();
+    settings.totalTimeoutMs = 60000;
+    settings.lowSpeedSeconds = 1;
+    HttpClient client(settings);
+    Outcome outcome;
+    client.get(server.url("/slow/30000"), "slow", recordInto(outcome));
+    // Long before the total time-out: the floor of bytes a second is not met for a second.
+    ASSERT_TRUE(pumpUntil(
+        client, [&] { return outcome.calls > 0; }, 10s));
+    EXPECT_TRUE(failedWith(outcome.response, CURLE_OPERATION_TIMEDOUT)) << outcome.response.error;
+}
+
 TEST_F(HttpClientTest, CancelledRequestsNeverComplete) {
     HttpClient client(trusting());
     Outcome queued, running, answered, refused;

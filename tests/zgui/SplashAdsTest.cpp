@@ -311,6 +311,10 @@ TEST_F(SplashAdsTest, HostileOrBrokenDownloadsLeaveNoSplash) {
         {"picture over its cap", "", "picturemaxbytes=\"4999\"", good, picture(5000),
          SplashAds::SPLASH_FAILED},
         {"picture wider than allowed", "", "picturemaxside=\"3\"", good, picture(), SplashAds::SPLASH_FAILED},
+        // The screen is 1024 x 768: its longer side is already a power of two.
+        {"picture wider than the screen needs", "", "", good,
+         goo_test::makePng(1025, 1, goo_test::PNG_GREY, std::vector<uint8_t>(1025, 1)),
+         SplashAds::SPLASH_FAILED},
         {"picture that is not a picture", "", "", good, std::string(5000, 'x'), SplashAds::SPLASH_FAILED},
         {"redirect to plain http", "/redirect-http/", "", "", "", SplashAds::SPLASH_FAILED},
         {"server that never answers", "/slow/5000/", "", "", "", SplashAds::SPLASH_FAILED},
