@@ -235,10 +235,7 @@ void Window::updateSelf() {
 }
 
 void Window::updateChildren() {
-    std::list<Window*> bottomFirst(children.rbegin(), children.rend());
-    for (Window* child : bottomFirst) {
-        child->update();
-    }
+    walkChildren(false, [](Window* child) { child->update(); });
 }
 
 // --- Hit tests
@@ -632,12 +629,11 @@ void Window::draw() {
     if (!visible || !visibleAtFrameStart) {
         return;
     }
-    std::list<Window*> bottomFirst(children.rbegin(), children.rend());
-    for (Window* child : bottomFirst) {
+    walkChildren(false, [](Window* child) {
         if (child->visible && child->visibleAtFrameStart) {
             child->draw();
         }
-    }
+    });
     drawBetweenWindowAndTransition();
     if (fillOutside) {
         int screenW = Manager::instance()->getWidth();
@@ -673,12 +669,11 @@ void Window::pointerOver(Window* under, int x, int y, int b) {
     if (under && !under->mouseIn) {
         under->messageMouseEnter(x, y, b);
     }
-    std::list<Window*> frontFirst = children;
-    for (Window* child : frontFirst) {
+    walkChildren(true, [&](Window* child) {
         if (child != under && child->mouseIn) {
             child->messageMouseExit(x, y, b);
         }
-    }
+    });
 }
 
 bool Window::releaseIfIgnoringChildren(int b) {
@@ -716,12 +711,11 @@ void Window::messageMouseDrag(int x, int y, int b, bool moved) {
     if (releaseIfIgnoringChildren(b)) {
         return;
     }
-    std::list<Window*> frontFirst = children;
-    for (Window* child : frontFirst) {
+    walkChildren(true, [&](Window* child) {
         if (child->isMouseDownIn()) {
             child->messageMouseDrag(cx, cy, b, moved);
         }
-    }
+    });
     pointerOver(childUnder(cx, cy), cx, cy, b);
 }
 
@@ -750,8 +744,7 @@ void Window::messageMousePressed(int x, int y, int b) {
     }
     int cx = pixParToCurX(x), cy = pixParToCurY(y);
     Window* pressed = nullptr;
-    std::list<Window*> frontFirst = children;
-    for (Window* child : frontFirst) {
+    walkChildren(true, [&](Window* child) {
         if (!pressed && child->contains(cx, cy)) {
             pressed = child;
             child->messageMousePressed(cx, cy, b);
@@ -759,7 +752,7 @@ void Window::messageMousePressed(int x, int y, int b) {
         } else {
             child->setActive(false);
         }
-    }
+    });
     if (pressed && pressed->mouseMoveToTop) {
         moveChildToTop(pressed);
     }
@@ -812,12 +805,11 @@ void Window::messageBecomeVisible() {}
 void Window::messageBecomeInvisible() {}
 
 void Window::messageCallback(DEvent& event) {
-    std::list<Window*> frontFirst = children;
-    for (Window* child : frontFirst) {
+    walkChildren(true, [&](Window* child) {
         if (child->activeAtFrameStart && child->isVisible() && !child->getTransition()) {
             child->messageCallback(event);
         }
-    }
+    });
 }
 
 bool Window::getMouseIgnoreChildren() {
@@ -837,10 +829,7 @@ void Window::setActive(bool flag) {
         if (!alwaysActive) {
             messageDeactivate();
         }
-        std::list<Window*> bottomFirst(children.rbegin(), children.rend());
-        for (Window* child : bottomFirst) {
-            child->setActive(false);
-        }
+        walkChildren(false, [](Window* child) { child->setActive(false); });
     }
     if (flag || !alwaysActive) {
         active = flag;

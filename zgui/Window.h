@@ -4,6 +4,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 namespace ZGUI {
 
@@ -261,7 +262,17 @@ protected:
     std::list<Window*> children;   // front = top-most; not owned
     std::list<Window*> toTopQueue; // pending bring-to-front requests
 
+    // Calls visit(child) for each child, top-most first or bottom-most first. The walk goes over a
+    // snapshot of the list taken as it starts, so a child's call may add or remove windows: one
+    // added is not visited, one removed is still visited (its owner deletes it after the walk). The
+    // snapshot lives in a buffer of this window kept from walk to walk, one per nesting depth, so a
+    // warm walk allocates nothing.
+    template <class Visit> void walkChildren(bool topFirst, Visit visit);
+
 private:
+    std::vector<std::vector<Window*>> walkBuffers_; // one per depth of walks in progress
+    size_t walkDepth_ = 0;
+
     // The pointer (own pixels) is now over `under`, or over no child: that one
     // is told it entered, when it had not been, and every other child under the
     // pointer before that it left.
@@ -272,5 +283,24 @@ private:
     // A release or release outside: the press ends and the children are told.
     void endPress(int x, int y, int b);
 };
+
+template <class Visit> void Window::walkChildren(bool topFirst, Visit visit) {
+    if (walkBuffers_.size() <= walkDepth_) {
+        walkBuffers_.resize(walkDepth_ + 1);
+    }
+    std::vector<Window*>& snapshot = walkBuffers_[walkDepth_];
+    if (topFirst) {
+        snapshot.assign(children.begin(), children.end());
+    } else {
+        snapshot.assign(children.rbegin(), children.rend());
+    }
+    ++walkDepth_;
+    // By index: a deeper walk may grow walkBuffers_ and move the vectors, not their elements' copies.
+    const size_t depth = walkDepth_ - 1;
+    for (size_t i = 0; i < walkBuffers_[depth].size(); ++i) {
+        visit(walkBuffers_[depth][i]);
+    }
+    --walkDepth_;
+}
 
 } // namespace ZGUI

@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <deque>
 #include <mutex>
@@ -86,6 +87,9 @@ struct HttpClient::Impl {
     std::deque<Finished> finished;
     uint64_t lastFinished = 0;
     bool stopping = false;
+    // The length of `finished`, readable without the lock: a frame with nothing finished
+    // dispatches without taking it.
+    std::atomic<size_t> finishedCount{0};
 
     CURLM* multi = nullptr; // set before the worker starts, freed after it stops
     std::thread worker;
@@ -134,6 +138,7 @@ void HttpClient::Impl::finish(Token token, HttpResponse response) {
 
 void HttpClient::Impl::queueFinished(Token token, HttpResponse response) {
     finished.push_back(Finished{token, std::move(response), ++lastFinished});
+    finishedCount.store(finished.size(), std::memory_order_release);
 }
 
 void HttpClient::Impl::run() {
@@ -191,7 +196,8 @@ const HttpSettings& HttpClient::settings() const {
     return impl_->settings;
 }
 
-HttpClient::Token HttpClient::get(const std::string& url, const std::string& tag, Completion completion) {
+HttpClient::Token HttpClient::get(const std::string& url, const std::string& tag, Completion completion,
+                                  size_t maxBodyBytes) {
     Token token = 0;
     bool queued = false;
     {
@@ -203,7 +209,11 @@ HttpClient::Token HttpClient::get(const std::string& url, const std::string& tag
         } else if (!impl_->worker.joinable()) {
             impl_->queueFinished(token, failure("the HTTP client could not start"));
         } else {
-            impl_->queued.push_back(Impl::Queued{token, url, impl_->settings});
+            HttpSettings settings = impl_->settings;
+            if (maxBodyBytes != 0 && maxBodyBytes < settings.maxBodyBytes) {
+                settings.maxBodyBytes = maxBodyBytes;
+            }
+            impl_->queued.push_back(Impl::Queued{token, url, settings});
             queued = true;
         }
     }
@@ -237,6 +247,9 @@ void HttpClient::dispatchCompleted() {
     // Only the responses waiting now run, so that responses caused by
     // completions (a refused URL, say) wait for the next frame instead of
     // running on without end.
+    if (impl_->finishedCount.load(std::memory_order_acquire) == 0) {
+        return; // a response finishing now waits for the next frame
+    }
     uint64_t last = 0;
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -253,6 +266,7 @@ void HttpClient::dispatchCompleted() {
             }
             Impl::Finished next = std::move(finished.front());
             finished.pop_front();
+            impl_->finishedCount.store(finished.size(), std::memory_order_release);
             auto found = impl_->pending.find(next.token);
             if (found == impl_->pending.end()) {
                 continue;
