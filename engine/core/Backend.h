@@ -36,6 +36,9 @@ public:
     virtual double nextFrameDelta(double frameInterval) = 0;
     // Writes the last presented frame as a PNG; false on failure.
     virtual bool saveScreenshot(const std::string& path) = 0;
+    // Whether the frames drawn from now on are kept for saveScreenshot. Off at first: a frame
+    // nobody will save costs only its drawing.
+    virtual void setCapturing(bool on) = 0;
     // Closes the window and audio.
     virtual void close() = 0;
 };

@@ -45,8 +45,7 @@ void printError(const std::string& text) {
 }
 
 // The back end the options ask for; none with a printed reason.
-std::unique_ptr<Backend> makeBackend(const RunnerOptions& options, HeadlessBackend*& headless) {
-    headless = nullptr;
+std::unique_ptr<Backend> makeBackend(const RunnerOptions& options) {
     if (!options.headless) {
         std::unique_ptr<Backend> window = makeSdlBackend();
         if (!window) {
@@ -54,9 +53,7 @@ std::unique_ptr<Backend> makeBackend(const RunnerOptions& options, HeadlessBacke
         }
         return window;
     }
-    auto backend = std::make_unique<HeadlessBackend>();
-    headless = backend.get();
-    return backend;
+    return std::make_unique<HeadlessBackend>();
 }
 
 // Applies the launcher's settings to the frame loop's services; false with a printed reason.
@@ -86,11 +83,11 @@ bool configureServices(const RunnerOptions& options, FrameLoop& frameLoop) {
 // Runs frames until the game ends, the window closes, a stop signal comes or
 // the frame count is reached.
 void runFrames(const RunnerOptions& options, FrameLoop& frameLoop, Application& application,
-               ScriptPlayer& script, HeadlessBackend* headless) {
+               ScriptPlayer& script) {
     Backend& backend = frameLoop.backend();
     bool background = false;
-    if (headless && !options.screenshot.empty() && options.frames < 0) {
-        headless->rasteriser().setCapturing(true); // the last frame is not known ahead
+    if (!options.screenshot.empty() && options.frames < 0) {
+        backend.setCapturing(true); // the last frame is not known ahead
     }
     while (frameLoop.runningCallback() && !frameLoop.hasEnded() && !stopRequested) {
         if (options.frames >= 0 && frameLoop.framesDrawn() >= options.frames) {
@@ -112,8 +109,8 @@ void runFrames(const RunnerOptions& options, FrameLoop& frameLoop, Application& 
         if (background) {
             continue;
         }
-        if (headless && !options.screenshot.empty() && frameLoop.framesDrawn() + 1 == options.frames) {
-            headless->rasteriser().setCapturing(true);
+        if (!options.screenshot.empty() && frameLoop.framesDrawn() + 1 == options.frames) {
+            backend.setCapturing(true); // only the frame that is saved
         }
         frameLoop.drawFrame(delta);
     }
@@ -132,8 +129,7 @@ int runApplication(const RunnerOptions& options) {
         printError("--input: " + error);
         return 2;
     }
-    HeadlessBackend* headless = nullptr;
-    std::unique_ptr<Backend> backend = makeBackend(options, headless);
+    std::unique_ptr<Backend> backend = makeBackend(options);
     if (!backend) {
         return 1;
     }
@@ -172,7 +168,7 @@ int runApplication(const RunnerOptions& options) {
             logLine(LogPriority::Warn, kTag, "the game runs no frame callback");
         }
         ScriptPlayer player(std::move(script));
-        runFrames(options, frameLoop, *application, player, headless);
+        runFrames(options, frameLoop, *application, player);
         if (!options.screenshot.empty() && !frameLoop.backend().saveScreenshot(options.screenshot)) {
             printError("no screenshot written to " + options.screenshot);
             exitCode = 1;

@@ -20,6 +20,7 @@ public:
     SoundPlayer& sounds() override { return audio_; }
     double nextFrameDelta(double) override { return kFrameSeconds; }
     bool saveScreenshot(const std::string& path) override;
+    void setCapturing(bool on) override { rasteriser_.setCapturing(on); }
     void close() override {}
 
     SoftwareRasteriser& rasteriser() { return rasteriser_; }

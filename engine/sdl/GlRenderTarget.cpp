@@ -114,6 +114,19 @@ void GlRenderTarget::endFrame(const Viewport& viewport) {
     if (width == 0 || height == 0) {
         return;
     }
+    if (capturing_) {
+        copyFrame(width, height);
+    }
+    GLenum error = glGetError();
+    if (error != GL_NO_ERROR && !warnedGlError_) {
+        // Said once: a setting GL refused (a bad wrap or filter value, say) repeats every frame.
+        logFormat(LogPriority::Error, "renderer", "OpenGL reported error 0x%x while drawing",
+                  unsigned(error));
+        warnedGlError_ = true;
+    }
+}
+
+void GlRenderTarget::copyFrame(int width, int height) {
     // A GPU-side copy: reading the pixels back now would stall every frame.
     if (!frameCopy_) {
         glGenTextures(1, &frameCopy_);
@@ -129,13 +142,6 @@ void GlRenderTarget::endFrame(const Viewport& viewport) {
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
     }
     hasFrame_ = true;
-    GLenum error = glGetError();
-    if (error != GL_NO_ERROR && !warnedGlError_) {
-        // Said once: a setting GL refused (a bad wrap or filter value, say) repeats every frame.
-        logFormat(LogPriority::Error, "renderer", "OpenGL reported error 0x%x while drawing",
-                  unsigned(error));
-        warnedGlError_ = true;
-    }
 }
 
 bool GlRenderTarget::readLastFrame(int& width, int& height, std::vector<uint8_t>& rgba) const {

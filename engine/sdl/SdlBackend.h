@@ -30,6 +30,7 @@ public:
     double nextFrameDelta(double frameInterval) override;
     // Writes the frame last shown, as the window showed it (opaque).
     bool saveScreenshot(const std::string& path) override;
+    void setCapturing(bool on) override { target_.setCapturing(on); }
     void close() override;
 
     // The render target, with its texture copies (for tests).

@@ -27,6 +27,7 @@ protected:
         backend_ = backend.get();
         frameLoop_ = std::make_unique<eng::FrameLoop>(std::move(backend));
         ASSERT_TRUE(backend_->open(*frameLoop_, kFrameWidth, kFrameHeight));
+        backend_->setCapturing(true); // every frame is read back
         pinGraphicsDrivers();
         auto viewport = std::make_unique<eng::Viewport>(float(kFrameWidth), float(kFrameHeight));
         viewport->setDesignResolution(kDesignWidth, kDesignHeight, eng::ResolutionPolicy::ShowAll);

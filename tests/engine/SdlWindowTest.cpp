@@ -107,8 +107,13 @@ protected:
     return ::testing::AssertionSuccess();
 }
 
-TEST_F(SdlWindowTest, ScreenshotNeedsAFrame) {
+TEST_F(SdlWindowTest, ScreenshotNeedsAFrameDrawnWhileCapturing) {
     EXPECT_FALSE(backend_->saveScreenshot(folder_ + "/none.png"));
+    backend_->setCapturing(false);
+    draw({10, 10, 40, 40, kRed});
+    frameLoop_->renderer().render(backend_->renderTarget(), viewport());
+    backend_->present();
+    EXPECT_FALSE(backend_->saveScreenshot(folder_ + "/none.png")); // nothing was kept
 }
 
 TEST_F(SdlWindowTest, QuadsLandInTheLetterboxedDesignArea) {
