@@ -229,9 +229,11 @@ template <class Visit> void PartitionLayer::scanPairs(Visit& visit)
         // the borders of this row's cells with the next column and with the rows above and below
         const double topEdge = top + row * cellSize, bottomEdge = topEdge + cellSize;
         for (int col = 0; col < cols; ++col) {
-            const double rightEdge = left + (col + 1) * cellSize;
             const int cell = cellIndex(col, row);
             const int begin = cellStart[std::size_t(cell)], end = cellStart[std::size_t(cell) + 1];
+            if (begin == end)
+                continue;
+            const double rightEdge = left + (col + 1) * cellSize;
             for (int i = begin; i < end; ++i) {
                 Placed& e = byCell[std::size_t(i)];
                 if (e.gooReactionOnly) {
