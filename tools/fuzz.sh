@@ -1,15 +1,22 @@
-# Fuzzing for ./test: builds tests/fuzz with clang-14 in a build folder of its
-# own and runs every fuzz target for a few seconds over its seed corpus. A new
-# target is one tests/fuzz/<Name>Fuzz.cpp file and one folder of seed inputs,
-# tests/fuzz/corpus/<Name>Fuzz/ unless the file names another on a
+#!/usr/bin/env bash
+# Fuzzing: builds tests/fuzz with clang-14 in a build folder of its own and runs
+# every fuzz target (or the named ones) for some seconds each over its seed
+# corpus. A new target is one tests/fuzz/<Name>Fuzz.cpp file and one folder of
+# seed inputs, tests/fuzz/corpus/<Name>Fuzz/ unless the file names another on a
 # "// fuzz-corpus: <folder>" line; nothing here changes. The file lists the game
 # sources it needs on "// fuzz-sources:" lines (tests/fuzz/CMakeLists.txt).
-# Sourced, not run; needs GOO_ROOT.
+#
+# Sourced (./test does, for a short run of every target):
+#   goo_run_fuzz <build dir> [seconds per target] [target...]   (needs GOO_ROOT)
+# Run by hand, for a long run:
+#   tools/fuzz.sh [seconds per target] [target...]
+# Inputs found on the way are kept in <build dir>/fuzz-corpus/<target>/, and
+# a later run starts from them too; a failing input is in <build dir>/fuzz-artifacts/.
 
-# goo_run_fuzz <build dir> [seconds per target]
 goo_run_fuzz() {
   local dir="$1"
   local seconds="${2:-5}"
+  shift 2 2>/dev/null || shift $#
   if ! command -v clang++-14 >/dev/null 2>&1; then
     echo "Fuzzing skipped: clang++-14 is not installed (package clang-14)."
     return 0
@@ -19,9 +26,15 @@ goo_run_fuzz() {
     -DGOO_FUZZ=ON -DGOO_TESTS=OFF >/dev/null
   cmake --build "$dir" --target goo_fuzz -j"${GOO_JOBS:-$(nproc)}"
   local source name corpus found log
+  local sources=()
+  if [ $# -gt 0 ]; then
+    for name in "$@"; do sources+=("$GOO_ROOT/tests/fuzz/$name.cpp"); done
+  else
+    sources=("$GOO_ROOT"/tests/fuzz/*Fuzz.cpp)
+  fi
   mkdir -p "$dir/fuzz-artifacts"
-  for source in "$GOO_ROOT"/tests/fuzz/*Fuzz.cpp; do
-    [ -e "$source" ] || continue
+  for source in "${sources[@]}"; do
+    [ -e "$source" ] || { echo "No fuzz target $source" >&2; return 1; }
     name="$(basename "$source" .cpp)"
     corpus="$(sed -n 's|^// fuzz-corpus: *\([^ ]*\).*|\1|p' "$source" | head -n 1)"
     corpus="$GOO_ROOT/tests/fuzz/corpus/${corpus:-$name}"
@@ -29,12 +42,19 @@ goo_run_fuzz() {
     found="$dir/fuzz-corpus/$name"
     log="$dir/fuzz-artifacts/$name.log"
     mkdir -p "$found"
-    if ! "$dir/tests/fuzz/$name" -max_total_time="$seconds" \
+    if ! "$dir/tests/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="$dir/fuzz-artifacts/$name-" "$found" "$corpus" >"$log" 2>&1; then
       cat "$log"
       echo "Fuzzing $name failed; the input is in $dir/fuzz-artifacts/" >&2
       return 1
     fi
-    echo "Fuzzed $name for ${seconds} s: $(grep -m1 '^Done' "$log")"
+    echo "Fuzzed $name for ${seconds} s: $(grep -m1 '^Done' "$log")," \
+      "$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -n 1)"
   done
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  GOO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  goo_run_fuzz "$GOO_ROOT/build-fuzz" "${1:-60}" "${@:2}"
+fi
