@@ -11,6 +11,19 @@ namespace eng {
 
 namespace {
 
+// Far beyond any window or sensor, yet small enough for every float and int the game turns them into.
+const double kMaxPosition = 1e6;
+const double kMaxAcceleration = 1e3;
+
+bool parseBounded(const std::string& text, double limit, double& out) {
+    double value = 0;
+    if (!parseFiniteNumber(text, value) || value < -limit || value > limit) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
 // Parses the words after the frame number into `event`; the problem otherwise.
 std::string parseEvent(const std::vector<std::string>& words, ScriptEvent& event) {
     const std::string& what = words[1];
@@ -31,9 +44,9 @@ std::string parseEvent(const std::vector<std::string>& words, ScriptEvent& event
         if (phase == std::end(phases)) {
             return "unknown touch phase '" + words[2] + "'";
         }
-        if (!parseWholeNumber(words[3], 0, 1000000, id) || !parseFiniteNumber(words[4], x) ||
-            !parseFiniteNumber(words[5], y)) {
-            return "touch needs a whole id >= 0 and a numeric position";
+        if (!parseWholeNumber(words[3], 0, 1000000, id) || !parseBounded(words[4], kMaxPosition, x) ||
+            !parseBounded(words[5], kMaxPosition, y)) {
+            return "touch needs a whole id >= 0 and a position within a million pixels";
         }
         event.kind = phase->second;
         event.touchId = int(id);
@@ -52,10 +65,10 @@ std::string parseEvent(const std::vector<std::string>& words, ScriptEvent& event
         return {};
     }
     if (what == "accel") {
-        if (arguments != 3 || !parseFiniteNumber(words[2], event.acceleration.x) ||
-            !parseFiniteNumber(words[3], event.acceleration.y) ||
-            !parseFiniteNumber(words[4], event.acceleration.z)) {
-            return "accel needs three numbers X Y Z (in g)";
+        if (arguments != 3 || !parseBounded(words[2], kMaxAcceleration, event.acceleration.x) ||
+            !parseBounded(words[3], kMaxAcceleration, event.acceleration.y) ||
+            !parseBounded(words[4], kMaxAcceleration, event.acceleration.z)) {
+            return "accel needs three numbers X Y Z (in g, at most 1000 either way)";
         }
         event.kind = ScriptEvent::Kind::Acceleration;
         return {};
