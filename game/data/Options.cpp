@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <variant>
 
 Options* Options::pinstance_ = nullptr;
@@ -34,7 +35,11 @@ void readValue(const ZGUI::XmlElement& element, const char* attribute, const Sav
     } else if (const auto* flag = std::get_if<bool Options::*>(&member)) {
         element.queryBoolAttribute(attribute, options.**flag);
     } else if (const auto* real = std::get_if<double Options::*>(&member)) {
-        element.queryDoubleAttribute(attribute, options.**real);
+        // "nan" or "inf" in a hand-edited file would reach every sum the value takes part in.
+        double value = 0;
+        if (element.queryDoubleAttribute(attribute, value) == 0 && std::isfinite(value)) {
+            options.** real = value;
+        }
     } else if (element.isValid()) {
         // A control-method element that is present always sets the method: a missing name reads as "".
         std::string name;

@@ -146,7 +146,8 @@ TEST(OptionsTest, ReadValuesReplaceDefaultsAndBadTextsKeepThem) {
         <display width="5" height="6" windowed="true" depth="32" gb2endnagscreen="yes" numthreefing="3"/>
         <sound musicvolume="0.25" effectvolume="abc"/>
         <tilt calangle="12.5" sens="7"/>
-        <controljoystick floating="true"/>
+        <controljoystick floating="true" joysticksize="nan"/>
+        <control sensitivity="inf"/>
     </anyname>)");
     EXPECT_EQ(options->getWidth(), 1138) << "the size is never read";
     EXPECT_EQ(options->getHeight(), 640);
@@ -159,7 +160,11 @@ TEST(OptionsTest, ReadValuesReplaceDefaultsAndBadTextsKeepThem) {
     EXPECT_DOUBLE_EQ(options->getSoundEffectVolume(), 1.0);
     EXPECT_DOUBLE_EQ(options->getTiltCalibrationAngle(), 12.5);
     EXPECT_DOUBLE_EQ(options->getTiltSensitivity(), 7.0) << "values are not range-checked on reading";
+    EXPECT_DOUBLE_EQ(options->getJoystickSize(), 0.34) << "a number that is not finite is a bad text";
+    EXPECT_DOUBLE_EQ(options->getMouseSensitivity(), 0.5);
     EXPECT_TRUE(options->getJoystickFloating());
+    EXPECT_DOUBLE_EQ(options->getJoystickSize(), 0.34) << "a number that is not finite is a bad text";
+    EXPECT_DOUBLE_EQ(options->getMouseSensitivity(), 0.5);
     EXPECT_FALSE(options->getUsingNewGraphics());
     EXPECT_EQ(options->getControlMethod(), Options::kJoystick) << "no controlmethod element";
 }
