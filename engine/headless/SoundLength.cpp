@@ -12,7 +12,36 @@ namespace eng {
 
 namespace {
 
+uint64_t readLittleEndian(const uint8_t* p, int bytes) {
+    uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = (value << 8) | p[i];
+    }
+    return value;
+}
+
+// Whether the file has a data chunk whose declared length its bytes hold: the decoder allocates
+// that length before reading, so a few bytes claiming 4 GB would cost 4 GB.
+bool dataChunkFits(const std::vector<uint8_t>& bytes) {
+    size_t at = 12;
+    while (bytes.size() - at >= 8) {
+        const uint64_t length = readLittleEndian(bytes.data() + at + 4, 4);
+        const uint64_t left = bytes.size() - at - 8;
+        if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
+            return length <= left;
+        }
+        if (length + (length & 1) >= left) {
+            return false;
+        }
+        at += 8 + size_t(length + (length & 1));
+    }
+    return false;
+}
+
 double wavLength(const std::vector<uint8_t>& bytes) {
+    if (!dataChunkFits(bytes)) {
+        return -1;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) {
         return -1;
@@ -29,14 +58,6 @@ double wavLength(const std::vector<uint8_t>& bytes) {
         return -1;
     }
     return double(length / Uint32(frameBytes)) / spec.freq;
-}
-
-uint64_t readLittleEndian(const uint8_t* p, int bytes) {
-    uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        value = (value << 8) | p[i];
-    }
-    return value;
 }
 
 // The length of an Ogg Vorbis file: page by page, each logical stream's sample rate from

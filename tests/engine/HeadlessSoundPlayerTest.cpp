@@ -1,4 +1,5 @@
 #include "HeadlessSoundPlayer.h"
+#include "GameFolders.h"
 #include "HeadlessBackend.h"
 #include "SoundLength.h"
 #include "TestPaths.h"
@@ -66,6 +67,17 @@ TEST_F(HeadlessSoundPlayerTest, UnreadableSoundsArePlayedAsInvalid) {
     EXPECT_EQ(audio.play(folder + "/missing.wav", false, 1), eng::SoundPlayer::kInvalidId);
     EXPECT_EQ(audio.play(broken, false, 1), eng::SoundPlayer::kInvalidId);
     EXPECT_EQ(audio.state(eng::SoundPlayer::kInvalidId), eng::SoundPlayer::State::Idle);
+}
+
+TEST_F(HeadlessSoundPlayerTest, AWaveWhoseDataChunkClaimsMoreThanItHoldsHasNoLength) {
+    EXPECT_NEAR(eng::soundLengthSeconds(sample), 0.05, 1e-9);
+    std::string bytes = goo_test::readFile(sample);
+    const size_t data = bytes.find("data");
+    ASSERT_NE(data, std::string::npos);
+    // 4 GB declared in a file of a few hundred bytes: refused before anything is allocated.
+    bytes.replace(data + 4, 4, "\xf0\xff\xff\xff");
+    goo_test::writeFile(folder + "/huge.wav", bytes);
+    EXPECT_EQ(eng::soundLengthSeconds(folder + "/huge.wav"), -1);
 }
 
 TEST_F(HeadlessSoundPlayerTest, MusicCallsAreRecorded) {
