@@ -127,8 +127,7 @@ std::string GameCenterProfileMapper::freeNameFor(const std::string& playerID) co
 }
 
 void GameCenterProfileMapper::addPlayerID(const std::string& playerID) {
-    if (playerID.empty() || playerID.size() > kMaxIdBytes ||
-        nameById_.count(playerID) != 0) {
+    if (playerID.empty() || playerID.size() > kMaxIdBytes || nameById_.count(playerID) != 0) {
         return;
     }
     add(playerID, freeNameFor(playerID));
