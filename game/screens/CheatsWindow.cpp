@@ -80,10 +80,11 @@ void CheatsWindow::open() {
     LevelProgress* progress = LevelProgress::instance();
     progress->calcLevelCompletionStats();
     const int medals = progress->getTimeAttackBronze();
-    for (int i = 0; i < kCheatCount; ++i) {
-        ZGUI::CheckBox* box = boxes[size_t(i)].get();
-        box->setSelected((cheats->*kSwitches[i].get)());
-        if (cheatAvailable(i, medals, cheats->getCheats())) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Switch& cheat = kSwitches[i];
+        ZGUI::CheckBox* box = boxes[i].get();
+        box->setSelected((cheats->*cheat.get)());
+        if (cheatAvailable(int(i), medals, cheats->getCheats())) {
             box->enable();
         } else {
             box->disable();
@@ -99,8 +100,9 @@ void CheatsWindow::open() {
 
 void CheatsWindow::close() {
     Cheats* cheats = Cheats::instance();
-    for (int i = 0; i < kCheatCount; ++i) {
-        (cheats->*kSwitches[i].set)(boxes[size_t(i)]->getSelected());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const Switch& cheat = kSwitches[i];
+        (cheats->*cheat.set)(boxes[i]->getSelected());
     }
     if (optionsWindowRef) {
         optionsWindowRef->setCoveredInfront(false);
