@@ -13,7 +13,7 @@ void BM_RasteriseFrame(benchmark::State& state, BlitKind kind) {
     const int count = int(state.range(0));
     frame.queue(kind, count);
     frame.window().render(); // the commands, in drawing order, are now the last frame
-    const std::vector<eng::RenderCommand>& commands = frame.window().renderer().lastFrame();
+    const eng::CommandList commands = frame.window().renderer().lastFrame();
     eng::SoftwareRasteriser& rasteriser = frame.window().rasteriser();
     const eng::Viewport& viewport = *frame.window().frameLoop().viewport();
     for (auto _ : state) {

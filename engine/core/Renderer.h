@@ -1,7 +1,9 @@
 #pragma once
 
+#include "CommandList.h"
 #include "GlConstants.h"
 #include "Matrix4.h"
+#include "RenderCommand.h"
 #include "Vertex.h"
 
 #include <cstdint>
@@ -22,22 +24,6 @@ struct TriangleBatch {
     int indexCount = 0;
 };
 
-// One command of a frame, as recorded by the renderer. Triangle commands own a
-// copy of their vertices and indices, so the caller's buffers may be reused at once.
-struct RenderCommand {
-    enum class Kind { Triangles, Custom };
-    Kind kind = Kind::Triangles;
-    float order = 0;
-    // Triangles only:
-    Texture* texture = nullptr; // not owned; must live until the frame is rendered
-    BlendPair blend;
-    Matrix4 modelView = Matrix4::identity();
-    std::vector<Vertex> vertices;
-    std::vector<uint16_t> indices;
-    // Custom only: run in order during rendering (the game switches the scissor this way).
-    std::function<void()> callback;
-};
-
 // Where the renderer's ordered commands end up: a GPU or a software rasteriser.
 class RenderTarget {
 public:
@@ -50,7 +36,9 @@ public:
 };
 
 // Collects a frame's commands and renders them in ascending order number
-// (commands of equal order keep the order in which they were added).
+// (commands of equal order keep the order in which they were added). The commands
+// of two frames are kept, the one queued and the one last rendered, and each frame
+// refills the older one's in place: once warm, a frame allocates nothing.
 class Renderer {
 public:
     // Queues triangles; empty batches are ignored.
@@ -64,16 +52,21 @@ public:
     void render(RenderTarget& target, Viewport& viewport);
 
     // The commands queued since the last render.
-    const std::vector<RenderCommand>& pending() const { return pending_; }
+    CommandList pending() const { return {pending_.data(), pendingCount_}; }
     // The commands of the last rendered frame, in the order they were drawn.
-    const std::vector<RenderCommand>& lastFrame() const { return lastFrame_; }
+    CommandList lastFrame() const { return {lastFrame_.data(), lastFrameCount_}; }
 
     // Drops the queued commands unrendered.
-    void clearPending() { pending_.clear(); }
+    void clearPending() { pendingCount_ = 0; }
 
 private:
-    std::vector<RenderCommand> pending_;
-    std::vector<RenderCommand> lastFrame_;
+    // The next command to fill: a used one of an older frame when there is one.
+    RenderCommand& nextCommand();
+
+    std::vector<RenderCommand> pending_; // the first pendingCount_ are queued
+    size_t pendingCount_ = 0;
+    std::vector<RenderCommand> lastFrame_; // the first lastFrameCount_ were drawn
+    size_t lastFrameCount_ = 0;
 };
 
 } // namespace eng

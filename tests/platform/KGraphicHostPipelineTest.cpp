@@ -55,7 +55,7 @@ TEST_F(PipelineTest, OrderNumbersRiseFromTheFirstEachFrame) {
     window.render();
     window.beginFrame();
     blit();
-    EXPECT_EQ(window.renderer().pending().at(0).order, -5000);
+    EXPECT_EQ(window.renderer().pending()[0].order, -5000);
 }
 
 TEST_F(PipelineTest, QuadsBeyondTheFrameBudgetAreDroppedUntilTheNextFrame) {
