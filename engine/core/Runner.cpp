@@ -83,7 +83,7 @@ bool configureServices(const RunnerOptions& options, FrameLoop& frameLoop) {
 // Runs frames until the game ends, the window closes, a stop signal comes or
 // the frame count is reached.
 void runFrames(const RunnerOptions& options, FrameLoop& frameLoop, Application& application,
-               ScriptPlayer& script) {
+               ScriptPlayer& script, const TickHook& hook) {
     Backend& backend = frameLoop.backend();
     bool background = false;
     if (!options.screenshot.empty() && options.frames < 0) {
@@ -95,6 +95,9 @@ void runFrames(const RunnerOptions& options, FrameLoop& frameLoop, Application& 
         }
         BackendSignals signals = backend.pollEvents(frameLoop, frameLoop.framesDrawn());
         script.poll(frameLoop, signals);
+        if (hook) {
+            hook(frameLoop, signals);
+        }
         if (signals.quit) {
             break;
         }
@@ -118,7 +121,7 @@ void runFrames(const RunnerOptions& options, FrameLoop& frameLoop, Application& 
 
 } // namespace
 
-int runApplication(const RunnerOptions& options) {
+int runApplication(const RunnerOptions& options, const TickHook& hook) {
     setLogThreshold(options.logLevel);
     stopRequested = 0;
     installStopHandlers();
@@ -168,7 +171,7 @@ int runApplication(const RunnerOptions& options) {
             logLine(LogPriority::Warn, kTag, "the game runs no frame callback");
         }
         ScriptPlayer player(std::move(script));
-        runFrames(options, frameLoop, *application, player);
+        runFrames(options, frameLoop, *application, player, hook);
         if (!options.screenshot.empty() && !frameLoop.backend().saveScreenshot(options.screenshot)) {
             printError("no screenshot written to " + options.screenshot);
             exitCode = 1;

@@ -2,6 +2,8 @@
 
 #include "Log.h"
 
+#include <functional>
+
 #include <string>
 
 namespace eng {
@@ -26,9 +28,16 @@ struct RunnerOptions {
     static bool parse(int argc, char** argv, RunnerOptions& out, std::string& error);
 };
 
+class FrameLoop;
+struct BackendSignals;
+
+// Called once a tick, after the script's lines of that tick and before its frame is drawn: a
+// driver that makes its input as the game goes (the walk recorder) delivers it here.
+using TickHook = std::function<void(FrameLoop&, BackendSignals&)>;
+
 // Builds the frame loop and back end, calls the library entry and the
 // application callbacks, and runs frames until the game ends. Returns the
 // process exit code.
-int runApplication(const RunnerOptions& options);
+int runApplication(const RunnerOptions& options, const TickHook& hook = {});
 
 } // namespace eng

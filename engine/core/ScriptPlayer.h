@@ -25,8 +25,10 @@ public:
     // Ticks polled so far.
     long tick() const { return tick_; }
 
-private:
+    // Delivers one event now, whatever its frame (for a driver that makes its events as it goes).
     void deliver(FrameLoop& frameLoop, const ScriptEvent& event, BackendSignals& signals);
+
+private:
     void deliverTouch(FrameLoop& frameLoop, const ScriptEvent& event);
 
     InputScript script_;

@@ -49,6 +49,13 @@ void Viewport::frameToDesign(float frameX, float frameY, float& designX, float& 
     designY = (frameHeight_ - frameY - r.y) / s;
 }
 
+void Viewport::designToFrame(float designX, float designY, float& frameX, float& frameY) const {
+    Rect r = designAreaInFrame();
+    float s = scale();
+    frameX = r.x + designX * s;
+    frameY = frameHeight_ - r.y - designY * s;
+}
+
 void Viewport::setScissorInPoints(float x, float y, float width, float height) {
     scissor_.x = x;
     scissor_.y = y;

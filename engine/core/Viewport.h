@@ -31,6 +31,8 @@ public:
     // Converts a frame position (origin top left, as windows report it) to design coordinates
     // (origin bottom left).
     void frameToDesign(float frameX, float frameY, float& designX, float& designY) const;
+    // The reverse: a design position (origin bottom left) in frame pixels (origin top left).
+    void designToFrame(float designX, float designY, float& frameX, float& frameY) const;
 
     void setScissorEnabled(bool enabled) { scissorEnabled_ = enabled; }
     bool isScissorEnabled() const { return scissorEnabled_; }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr double kReach = 180;
 
 } // namespace
 
-AutoPilot::AutoPilot(GameWindow* game) : game(game) {}
+AutoPilot::AutoPilot(GameWindow* game, TouchSink sink) : game(game), sink(std::move(sink)) {}
 
 void AutoPilot::steer() {
     GreyGoo* goo = game->getGreyGoo();
@@ -100,11 +101,17 @@ void AutoPilot::touch(long phase, const ZGUI::Vector2d& world) {
     SpriteToScreen screen;
     screen.setToCamera(game->getSpriteCamera(), 1, 1, 0, 0, Options::instance()->getWidth(),
                        Options::instance()->getHeight());
+    const long x = long(std::lround(screen.spriteToScreenX(world.getX())));
+    const long y = long(std::lround(screen.spriteToScreenY(world.getY())));
+    if (sink) {
+        sink(phase, x, y);
+        return;
+    }
     ZGUI::DEvent event;
     event.type = ZGUI::EVENT_TOUCH;
     event.phase = phase;
-    event.touchX = long(std::lround(screen.spriteToScreenX(world.getX())));
-    event.touchY = long(std::lround(screen.spriteToScreenY(world.getY())));
+    event.touchX = x;
+    event.touchY = y;
     event.prevX = event.touchX;
     event.prevY = event.touchY;
     game->getGreyGoo()->touchEvent(event);

@@ -2,6 +2,8 @@
 
 #include "Vector2d.h"
 
+#include <functional>
+
 class GameWindow;
 
 // A player that never tires, for measuring levels: each frame it picks the
@@ -10,8 +12,12 @@ class GameWindow;
 // the tap control method would.
 class AutoPilot {
 public:
-    // The play screen it steers (not owned; must outlive the pilot).
-    explicit AutoPilot(GameWindow* game);
+    // Where a touch goes: its phase (ControllerGreyGoo's) and point in screen coordinates.
+    using TouchSink = std::function<void(long phase, long x, long y)>;
+
+    // The play screen it steers (not owned; must outlive the pilot). Without a sink the touches
+    // go straight to the goo.
+    explicit AutoPilot(GameWindow* game, TouchSink sink = {});
 
     // One frame of steering; call before the play screen's update.
     void steer();
@@ -22,6 +28,7 @@ private:
     void touch(long phase, const ZGUI::Vector2d& world);
 
     GameWindow* game;
+    TouchSink sink;
     bool fingerDown = false;
     int frame = 0;
 };
