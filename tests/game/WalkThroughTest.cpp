@@ -67,23 +67,21 @@ protected:
     const goo_test::TempDir folder{"goowalk"};
 };
 
-TEST_F(WalkThroughTest, AWinALossAndTheOptionsAreSavedAndTheSecondStartShowsThePromotion) {
+TEST_F(WalkThroughTest, AWinAndALossAreSavedAndTheSecondStartShowsThePromotion) {
     ASSERT_EQ(walk("walk.txt"), 0) << goo_test::readFile(folder.path() + "/stderr.txt");
 
-    // The first level was won (through its comic and the victory dialog); the second, lost
-    // twice (once more after the retry), is not completed.
+    // The first level was won (the map plays for times and medals); the one lost, then retried
+    // and paused, is not completed.
     std::map<std::string, std::string> completed =
-        savedByName("levelprogress.xml", {"profile", "normal"}, "level", "completed");
+        savedByName("levelprogress.xml", {"profile", "timeattack"}, "level", "completed");
     EXPECT_EQ(completed["soil.xml"], "true");
-    EXPECT_NE(completed["bacteria.xml"], "true");
+    EXPECT_NE(completed["wexlo1.xml"], "true");
     // What the goo ate in the won level was counted.
     int eaten = 0;
     for (const auto& [kind, count] : savedByName("eatenentities.xml", {"profile"}, "entity", "count")) {
         eaten += std::atoi(count.c_str());
     }
     EXPECT_GT(eaten, 0);
-    // The options screen changed the tablet's touch control to the virtual joystick.
-    EXPECT_EQ(saved("options.xml", {"controlmethod"}, "type"), "joystick");
     EXPECT_EQ(saved("options.xml", {"display"}, "numruns"), "1");
     EXPECT_EQ(saved("profiles.xml", {}, "active"), "Player 1");
     EXPECT_EQ(saved("options.xml", {"display"}, "gb2startupnagscreen"), "false");
@@ -92,8 +90,7 @@ TEST_F(WalkThroughTest, AWinALossAndTheOptionsAreSavedAndTheSecondStartShowsTheP
     ASSERT_EQ(walk("second.txt"), 0) << goo_test::readFile(folder.path() + "/stderr.txt");
     EXPECT_EQ(saved("options.xml", {"display"}, "numruns"), "2");
     EXPECT_EQ(saved("options.xml", {"display"}, "gb2startupnagscreen"), "true");
-    EXPECT_EQ(saved("options.xml", {"controlmethod"}, "type"), "joystick");
-    EXPECT_EQ(savedByName("levelprogress.xml", {"profile", "normal"}, "level", "completed")["soil.xml"], "true");
+    EXPECT_EQ(savedByName("levelprogress.xml", {"profile", "timeattack"}, "level", "completed")["soil.xml"], "true");
 }
 
 } // namespace

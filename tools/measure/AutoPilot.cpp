@@ -8,6 +8,7 @@
 #include "GameWindow.h"
 #include "GreyGoo.h"
 #include "Options.h"
+#include "Reaction.h"
 #include "SpriteCamera.h"
 #include "SpriteToScreen.h"
 
@@ -21,6 +22,16 @@ namespace {
 constexpr double kDangerGap = 260;
 // How far ahead of the goo the finger is held.
 constexpr double kReach = 180;
+
+// True when creatures of that kind eat a goo (smaller than they are).
+bool eatsGoo(const EntityDef& kind) {
+    for (const auto& reaction : kind.getReactions()) {
+        if (reaction->getEffect() == Reaction::Eat && reaction->getEntityDefName() == "greygoo") {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -42,7 +53,29 @@ void AutoPilot::steer() {
     fingerDown = true;
 }
 
+ZGUI::Vector2d AutoPilot::nearestDanger() const {
+    GreyGoo* goo = game->getGreyGoo();
+    ZGUI::Vector2d nearest = goo->getPos();
+    double nearestDistance = 1e300;
+    for (const auto& owned : game->getEntityEngine()->getEntities()) {
+        Entity* e = owned.get();
+        if (e == goo || e->getDeleteMe() || !e->getEntityDef() || e->getActualArea() <= goo->getActualArea() ||
+            !eatsGoo(*e->getEntityDef())) {
+            continue;
+        }
+        const double distance = (e->getPos() - goo->getPos()).getR();
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = e->getPos();
+        }
+    }
+    return nearest;
+}
+
 ZGUI::Vector2d AutoPilot::chooseDestination() const {
+    if (reckless) {
+        return nearestDanger();
+    }
     GreyGoo* goo = game->getGreyGoo();
     const ZGUI::Vector2d at = goo->getPos();
     const double area = goo->getActualArea();

@@ -22,13 +22,20 @@ public:
     // One frame of steering; call before the play screen's update.
     void steer();
 
+    // A reckless pilot heads for the nearest bigger creature that eats a goo instead (to lose a
+    // level on purpose).
+    void setReckless(bool on) { reckless = on; }
+
 private:
     // The world point to head for, from the goo's place and its neighbours.
     ZGUI::Vector2d chooseDestination() const;
+    // The place of the nearest bigger creature that eats a goo; the goo's own when there is none.
+    ZGUI::Vector2d nearestDanger() const;
     void touch(long phase, const ZGUI::Vector2d& world);
 
     GameWindow* game;
     TouchSink sink;
+    bool reckless = false;
     bool fingerDown = false;
     int frame = 0;
 };

@@ -15,9 +15,10 @@ namespace {
 constexpr double kTicksPerSecond = 60;
 constexpr double kDefaultWaitSeconds = 120;
 
-// The play screen in play: shown, not paused, its level neither won nor lost.
+// The play screen in play: shown, not paused, no tip over it, its level neither won nor lost.
 bool inPlay() {
-    return gameWindow && gameWindow->isVisible() && !gameWindow->isPaused() && gameWindow->getGreyGoo() &&
+    return gameWindow && gameWindow->isVisible() && !gameWindow->isPaused() && !gameWindow->isTipVisible() &&
+           gameWindow->getGreyGoo() &&
            !gameWindow->isWon() && !gameWindow->isFailed();
 }
 
@@ -111,11 +112,12 @@ bool WalkRecorder::waitForMark(eng::FrameLoop& frameLoop, eng::BackendSignals& s
                   std::to_string(mark.maxTicks / long(kTicksPerSecond)) + " s";
         return false;
     }
-    if (wantWon && inPlay()) {
+    if (inPlay()) {
         if (!pilot) {
             pilot = std::make_unique<AutoPilot>(gameWindow, [this, &frameLoop, &signals](long phase, long x, long y) {
                 pilotTouch(frameLoop, signals, phase, x, y);
             });
+            pilot->setReckless(!wantWon);
         }
         pilot->steer();
     }

@@ -13,7 +13,8 @@
 // The template is an input script whose frames count from the last mark instead of from the
 // start, and which has two marks of its own:
 //   until won [SECONDS]     the automatic pilot steers the goo until the level is won
-//   until failed [SECONDS]  no input until the level is lost
+//   until failed [SECONDS]  the pilot steers the goo into the nearest bigger goo eater until the
+//                           level is lost
 // SECONDS (120 by default) bounds the wait; a mark that waits longer stops the walk.
 class WalkRecorder {
 public:
