@@ -1,5 +1,6 @@
-// The built game walked through headless from fresh preferences to a second start, by the
-// recorded input scripts of tests/walk/ (see its README.md), and its save files read back.
+// The built game walked through headless from fresh preferences to a second start, by the input
+// scripts of tests/walk/ (see its README.md), and its save files read back. The first run's script
+// is recorded here from its template, so it follows the game as it is now, then replayed.
 #include "ChildProcess.h"
 #include "GameFolders.h"
 #include "TempDir.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,20 +21,33 @@ constexpr int kTimeoutSeconds = 120;
 
 class WalkThroughTest : public ::testing::Test {
 protected:
-    // Runs the game on the walk script of that name; its exit status.
+    // The runner's flags of a walk on that preferences folder; the recording and the replay share them.
+    std::vector<std::string> flags(const std::string& prefs) const {
+        return {"--headless", "--size", "1280x720", "--data", goo_test::testDataDir() + "/../content", "--prefs",
+                prefs};
+    }
+    // Records the first run's walk from its template into `recorded`, on preferences of its own.
+    int record() {
+        std::vector<std::string> args = {GOO_RECORDER, goo_test::testDataDir() + "/walk/walk.in", recorded};
+        for (const std::string& flag : flags(root + "/recording")) {
+            args.push_back(flag);
+        }
+        return goo_test::runChild(args, kTimeoutSeconds, errors);
+    }
+    // Runs the game on that input script; its exit status.
     int walk(const std::string& script) {
-        const std::string walks = goo_test::testDataDir() + "/walk/";
-        return goo_test::runChild({GOO_RUNNER, "--headless", "--size", "1280x720", "--data",
-                                   goo_test::testDataDir() + "/../content", "--prefs", folder.path(), "--input",
-                                   walks + script},
-                                  kTimeoutSeconds, folder.path() + "/stderr.txt");
+        std::vector<std::string> args = {GOO_RUNNER, "--input", script};
+        for (const std::string& flag : flags(root)) {
+            args.push_back(flag);
+        }
+        return goo_test::runChild(args, kTimeoutSeconds, errors);
     }
 
     // An attribute of the element at that path below the root of a save file (each step the first
     // child of that tag); "-" when the element or attribute is missing.
     std::string saved(const std::string& file, std::initializer_list<const char*> path, const char* attribute) {
         ZGUI::XmlDocument document;
-        document.loadFile(folder.path() + "/gobblon/" + file);
+        document.loadFile(root + "/gobblon/" + file);
         ZGUI::XmlElement element = document.getRoot();
         for (const char* step : path) {
             element = element.firstChild(step);
@@ -47,7 +62,7 @@ protected:
     std::map<std::string, std::string> savedByName(const std::string& file, std::initializer_list<const char*> path,
                                                    const char* child, const char* attribute) {
         ZGUI::XmlDocument document;
-        document.loadFile(folder.path() + "/gobblon/" + file);
+        document.loadFile(root + "/gobblon/" + file);
         ZGUI::XmlElement element = document.getRoot();
         for (const char* step : path) {
             element = element.firstChild(step);
@@ -65,10 +80,20 @@ protected:
     }
 
     const goo_test::TempDir folder{"goowalk"};
+    const std::string& root = folder.path();
+    const std::string recorded = root + "/walk.txt";
+    const std::string errors = root + "/stderr.txt";
 };
 
 TEST_F(WalkThroughTest, AWinAndALossAreSavedAndTheSecondStartShowsThePromotion) {
-    ASSERT_EQ(walk("walk.txt"), 0) << goo_test::readFile(folder.path() + "/stderr.txt");
+    ASSERT_EQ(record(), 0) << goo_test::readFile(errors);
+    ASSERT_EQ(walk(recorded), 0) << goo_test::readFile(errors);
+    // The replay is the walk that was recorded: the same frames, the same game.
+    for (const char* file : {"levelprogress.xml", "eatenentities.xml", "options.xml", "profiles.xml"}) {
+        EXPECT_EQ(goo_test::readFile(root + "/gobblon/" + file),
+                  goo_test::readFile(root + "/recording/gobblon/" + file))
+            << file;
+    }
 
     // The first level was won (the map plays for times and medals); the one lost, then retried
     // and paused, is not completed.
@@ -87,7 +112,7 @@ TEST_F(WalkThroughTest, AWinAndALossAreSavedAndTheSecondStartShowsThePromotion) 
     EXPECT_EQ(saved("options.xml", {"display"}, "gb2startupnagscreen"), "false");
 
     // The second start opens the sequel's promotion first; the walk leaves it by maybe-later.
-    ASSERT_EQ(walk("second.txt"), 0) << goo_test::readFile(folder.path() + "/stderr.txt");
+    ASSERT_EQ(walk(goo_test::testDataDir() + "/walk/second.txt"), 0) << goo_test::readFile(errors);
     EXPECT_EQ(saved("options.xml", {"display"}, "numruns"), "2");
     EXPECT_EQ(saved("options.xml", {"display"}, "gb2startupnagscreen"), "true");
     EXPECT_EQ(savedByName("levelprogress.xml", {"profile", "timeattack"}, "level", "completed")["soil.xml"], "true");
