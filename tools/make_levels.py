@@ -243,7 +243,7 @@ CHAPTERS = [
     ("sky", "sky", "skyground", "cloudtop", 1.0, 10.0, (3200, 2400), 1, 0.2, [
         ("balloon", "food", 0.15, 0.8), ("seagull", "food", 0.1, 0.5), ("cloud", "grazer", 0.8, 3),
         ("biplane", "shooter", 3, 6), ("blimp", "passer", 2, 5), ("jet", "hunter", 6, 10)]),
-    ("space", "orbit", "spaceground", None, 1e3, 1e20, (3400, 2500), 2, 0.2, [
+    ("space", "orbit", "spaceground", None, 1e3, 1e33, (3400, 2500), 2, 0.2, [
         ("satellite", "food", 0.15, 0.8), ("rocket", "passer", 0.5, 2), ("asteroid", "grazer", 0.6, 3),
         ("moon", "shy", 1, 3), ("planet", "hunter", 6, 10), ("star", "stinger", 4, 8),
         ("energy1", "special", 0.3, 0.5)]),
