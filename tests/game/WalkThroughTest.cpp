@@ -85,7 +85,7 @@ protected:
     const std::string errors = root + "/stderr.txt";
 };
 
-TEST_F(WalkThroughTest, AWinAndALossAreSavedAndTheSecondStartShowsThePromotion) {
+TEST_F(WalkThroughTest, AWinALossAndTheControlMethodAreSavedAndTheSecondStartShowsThePromotion) {
     ASSERT_EQ(record(), 0) << goo_test::readFile(errors);
     ASSERT_EQ(walk(recorded), 0) << goo_test::readFile(errors);
     // The replay is the walk that was recorded: the same frames, the same game.
@@ -107,6 +107,8 @@ TEST_F(WalkThroughTest, AWinAndALossAreSavedAndTheSecondStartShowsThePromotion) 
         eaten += std::atoi(count.c_str());
     }
     EXPECT_GT(eaten, 0);
+    // The options screen changed the tablet's tap control to the virtual joystick.
+    EXPECT_EQ(saved("options.xml", {"controlmethod"}, "type"), "joystick");
     EXPECT_EQ(saved("options.xml", {"display"}, "numruns"), "1");
     EXPECT_EQ(saved("profiles.xml", {}, "active"), "Player 1");
     EXPECT_EQ(saved("options.xml", {"display"}, "gb2startupnagscreen"), "false");
@@ -115,6 +117,7 @@ TEST_F(WalkThroughTest, AWinAndALossAreSavedAndTheSecondStartShowsThePromotion) 
     ASSERT_EQ(walk(goo_test::testDataDir() + "/walk/second.txt"), 0) << goo_test::readFile(errors);
     EXPECT_EQ(saved("options.xml", {"display"}, "numruns"), "2");
     EXPECT_EQ(saved("options.xml", {"display"}, "gb2startupnagscreen"), "true");
+    EXPECT_EQ(saved("options.xml", {"controlmethod"}, "type"), "joystick");
     EXPECT_EQ(savedByName("levelprogress.xml", {"profile", "timeattack"}, "level", "completed")["soil.xml"], "true");
 }
 
