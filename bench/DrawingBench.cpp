@@ -6,16 +6,46 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of this program is counted, so that a frame's own can be reported.
+namespace {
+std::atomic<long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t bytes) {
+    ++allocations;
+    if (void* block = std::malloc(bytes ? bytes : 1)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+
 namespace {
 
 void BM_DrawFrame(benchmark::State& state, BlitKind kind) {
     QuadFrame frame;
     frame.window().rasteriser().setCapturing(false);
     const int count = int(state.range(0));
+    for (int warm = 0; warm < 2; ++warm) { // both of the renderer's frames get their room
+        frame.queue(kind, count);
+        frame.window().render();
+    }
+    const long before = allocations.load();
     for (auto _ : state) {
         frame.queue(kind, count);
         frame.window().render();
     }
+    // Heap allocations a warm frame makes (the goal is none).
+    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(state.iterations());
     // Commands of the last frame: shows that the budget took every quad.
     state.counters["commands"] = double(frame.window().renderer().lastFrame().size());
     state.SetComplexityN(count);
