@@ -1,12 +1,16 @@
 // The options screen, a comic page and the credits drawn headless on phones and a tablet and saved
 // for a look (settings_*.png in the test's working folder); a few pixels are checked where a
 // screen that failed to draw would show black.
+#include "ChangePlayerWindow.h"
 #include "ComicWindow.h"
 #include "CreditsWindow.h"
+#include "EnduranceMenu.h"
+#include "EnterNameWindow.h"
 #include "GameStart.h"
 #include "GameWindow.h"
 #include "Image.h"
 #include "MainMenu.h"
+#include "Manager.h"
 #include "OptionsWindow.h"
 #include "ZGUIMain.h"
 
@@ -82,6 +86,23 @@ TEST_P(SettingsScreenshot, TheCredits) {
     game.frames(30);
     eng::Image credits = shoot("credits");
     EXPECT_TRUE(drawn(credits, GetParam().width / 2, GetParam().height / 2));
+}
+
+TEST_P(SettingsScreenshot, TheEnduranceMenuAndThePlayerDialogs) {
+    enduranceMenu->calculateLevelButtonStates();
+    showAlone(enduranceMenu);
+    shoot("endurance");
+    enduranceMenu->setVisible(false);
+    showAlone(changePlayerWindow);
+    changePlayerWindow->loadPlayerButtons();
+    game.frames(2);
+    shoot("changeplayer");
+    enterNameWindow->setPlayerName("Ann");
+    enterNameWindow->setVisible(true);
+    ZGUI::Manager::instance()->moveChildToTopMes(enterNameWindow);
+    game.frames(2);
+    eng::Image enterName = shoot("entername");
+    EXPECT_TRUE(drawn(enterName, GetParam().width / 2, GetParam().height / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SettingsScreenshot,
