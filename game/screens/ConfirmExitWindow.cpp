@@ -20,7 +20,7 @@ ConfirmExitWindow::ConfirmExitWindow() {
                                    Window::ALIGN_BOTTOM));
     noButton.reset(makeTextButton(this, this, strings->getString("no"), "", 200, 30, 30, Window::ALIGN_RIGHT,
                                   Window::ALIGN_BOTTOM));
-    questionLabel.reset(makeCentredLabel(this, strings->getString("confirmexit").c_str(), 40));
+    questionLabel.reset(makeCentredLabel(this, strings->getString("confirmexit"), 40));
 }
 
 ConfirmExitWindow::~ConfirmExitWindow() = default;

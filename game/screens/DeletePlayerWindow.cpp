@@ -22,7 +22,7 @@ DeletePlayerWindow::DeletePlayerWindow() : ZGUI::FancyWindow(false, "") {
                                    200, 250, 24, Window::ALIGN_RIGHT, Window::ALIGN_BOTTOM));
     noButton.reset(makeTextButton(this, this, strings->getString("no"), strings->getString("deleteplayernotip"), 200,
                                   30, 24, Window::ALIGN_RIGHT, Window::ALIGN_BOTTOM));
-    questionLabel.reset(makeCentredLabel(this, strings->getString("deleteplayerlabel").c_str(), 70));
+    questionLabel.reset(makeCentredLabel(this, strings->getString("deleteplayerlabel"), 70));
 }
 
 DeletePlayerWindow::~DeletePlayerWindow() = default;

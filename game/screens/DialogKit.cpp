@@ -30,10 +30,14 @@ void shadeScreen(ZGUI::Window* dialog, double alpha) {
                                            ZGUI::Manager::defaultOverlayB, alpha * dialog->getOpacity());
 }
 
-ZGUI::Label* makeCentredLabel(ZGUI::Window* parent, const char* text, int top) {
+ZGUI::Label* makeLabel(ZGUI::Window* parent, const std::string& text, int x, int y, int halign) {
     auto* label = new ZGUI::Label();
     label->setText(text);
-    placeAt(label, 0, top, ZGUI::Window::ALIGN_CENTER, ZGUI::Window::ALIGN_TOP);
+    placeAt(label, x, y, halign, ZGUI::Window::ALIGN_TOP);
     parent->addWindow(label);
     return label;
+}
+
+ZGUI::Label* makeCentredLabel(ZGUI::Window* parent, const std::string& text, int top) {
+    return makeLabel(parent, text, 0, top, ZGUI::Window::ALIGN_CENTER);
 }

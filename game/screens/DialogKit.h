@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace ZGUI {
 class Label;
 class Window;
@@ -16,5 +18,7 @@ void dismissDialog(ZGUI::Window* dialog, double seconds = 0.3);
 ZGUI::Window* reactivate(const char* name);
 // Shades the whole screen black at `alpha` times the dialog's opacity.
 void shadeScreen(ZGUI::Window* dialog, double alpha);
-// A label of that text, centred horizontally at `top` and added to the parent; owned by the caller.
-ZGUI::Label* makeCentredLabel(ZGUI::Window* parent, const char* text, int top);
+// A label of that text placed in pixels and added to the parent; owned by the caller.
+ZGUI::Label* makeLabel(ZGUI::Window* parent, const std::string& text, int x, int y, int halign);
+// The same centred horizontally at `top`.
+ZGUI::Label* makeCentredLabel(ZGUI::Window* parent, const std::string& text, int top);

@@ -1,6 +1,7 @@
 #include "EnduranceMenu.h"
 
 #include "Cheats.h"
+#include "DialogKit.h"
 #include "GameWindow.h"
 #include "GraphicButton.h"
 #include "Label.h"
@@ -21,15 +22,6 @@ using ZGUI::Window;
 constexpr int L = Window::ALIGN_LEFT;
 constexpr int T = Window::ALIGN_TOP;
 constexpr int kLefts[3] = {30, 226, 422};
-
-ZGUI::Label* makeLabel(Window* parent, const std::string& text, int x, int y) {
-    auto* label = new ZGUI::Label();
-    label->setText(text);
-    label->setColour(0, 0, 0, 1);
-    placeAt(label, x, y, L, T);
-    parent->addWindow(label);
-    return label;
-}
 
 } // namespace
 
@@ -54,8 +46,8 @@ EnduranceMenu::EnduranceMenu() : ZGUI::FancyWindow(false, "") {
         level.button->setDisabledColor(1, 1, 1, kDisabledAlpha);
         level.button->setListener(this);
         addWindow(level.button.get());
-        level.name.reset(makeLabel(this, strings->getString(nameKeys[i]), kLefts[i], 240));
-        level.status.reset(makeLabel(this, strings->getString(statusKeys[i]), kLefts[i], 276));
+        level.name.reset(makeLabel(this, strings->getString(nameKeys[i]), kLefts[i], 240, L));
+        level.status.reset(makeLabel(this, strings->getString(statusKeys[i]), kLefts[i], 276, L));
     }
     Cheats::instance()->addHiddenWordListener(this);
 }

@@ -35,8 +35,8 @@ EnterNameWindow::EnterNameWindow() : ZGUI::FancyWindow(false, "") {
     nameField->setLettersOrNumbersOnly(true);
     nameField->setListener(this);
     addWindow(nameField.get());
-    promptLabel.reset(makeCentredLabel(this, strings->getString("enternamelabel").c_str(), 40));
-    alreadyExistsLabel.reset(makeCentredLabel(this, strings->getString("namealreadyexists").c_str(), 160));
+    promptLabel.reset(makeCentredLabel(this, strings->getString("enternamelabel"), 40));
+    alreadyExistsLabel.reset(makeCentredLabel(this, strings->getString("namealreadyexists"), 160));
     alreadyExistsLabel->setVisible(false);
 }
 

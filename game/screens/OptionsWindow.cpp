@@ -1,6 +1,7 @@
 #include "OptionsWindow.h"
 
 #include "ChunkedImage.h"
+#include "DialogKit.h"
 #include "DisplayConfirmWindow.h"
 #include "GraphicButton.h"
 #include "ImageMaps.h"
@@ -51,14 +52,6 @@ ZGUI::TextBox* makeTextBox(Window* parent, const std::string& text, int font, in
     placeSized(box, x, y, width, height, L, T);
     parent->addWindow(box);
     return box;
-}
-
-ZGUI::Label* makeLabel(Window* parent, const std::string& text, int x, int y) {
-    auto* label = new ZGUI::Label();
-    label->setText(text);
-    placeAt(label, x, y, L, T);
-    parent->addWindow(label);
-    return label;
 }
 
 ZGUI::Slider* makeSlider(Window* parent, ZGUI::Listener* listener, int width, int x, int y) {
@@ -159,12 +152,12 @@ void OptionsWindow::buildTiltOptions() {
                                        "the position at which the goo will be stationary.",
                                        2, 400, 200, 270, 316));
     calibrateButton.reset(makeTextButton(this, this, "Calibrate", "", 200, 60, 300, L, T));
-    sensitivityLabel.reset(makeLabel(this, "Sensitivity:", 60, 430));
+    sensitivityLabel.reset(makeLabel(this, "Sensitivity:", 60, 430, L));
     sensitivitySlider.reset(makeSlider(this, this, 640, 240, 390));
 }
 
 void OptionsWindow::buildJoystickOptions() {
-    joystickSizeLabel.reset(makeLabel(this, "Joystick Size:", 60, 440));
+    joystickSizeLabel.reset(makeLabel(this, "Joystick Size:", 60, 440, L));
     joystickSizeSlider.reset(makeSlider(this, this, 630, 250, 400));
     joystickHelpBox.reset(makeTextBox(this, "Joystick follows your thumb around.", 2, 400, 100, 60, 404));
     joystickHelpBox->setVisible(false);
