@@ -172,6 +172,7 @@ int runApplication(const RunnerOptions& options, const TickHook& hook) {
         }
         ScriptPlayer player(std::move(script));
         runFrames(options, frameLoop, *application, player, hook);
+        logLine(LogPriority::Info, kTag, "ran " + std::to_string(frameLoop.framesDrawn()) + " frames");
         if (!options.screenshot.empty() && !frameLoop.backend().saveScreenshot(options.screenshot)) {
             printError("no screenshot written to " + options.screenshot);
             exitCode = 1;
