@@ -343,10 +343,7 @@ void MainMenu::updateSelf() {
 void MainMenu::transitionToSplashAd() {
     ZGUI::Transition* fade = startTransition(this, 5, 0.25);
     auto* splash = findScreenAs<SplashAdWindow>("splashad");
-    auto* next = new ZGUI::Transition();
-    next->setType(6);
-    next->setTotalTime(0.25);
-    fade->setNextTransition(next);
+    fade->setNextTransition(newTransition(6, 0.25));
     fade->setNextWindow(splash);
     setAlwaysActive(false);
     if (splash) {

@@ -12,15 +12,20 @@ constexpr int kTextButtonHeight = 96;
 
 } // namespace
 
-ZGUI::Transition* startTransition(ZGUI::Window* window, int type, double seconds, int type2, double angle) {
-    if (!window) {
-        return nullptr;
-    }
+ZGUI::Transition* newTransition(int type, double seconds, int type2, double angle) {
     auto* transition = new ZGUI::Transition();
     transition->setType(type);
     transition->setType2(type2);
     transition->setAngle(angle);
     transition->setTotalTime(seconds);
+    return transition;
+}
+
+ZGUI::Transition* startTransition(ZGUI::Window* window, int type, double seconds, int type2, double angle) {
+    if (!window) {
+        return nullptr;
+    }
+    ZGUI::Transition* transition = newTransition(type, seconds, type2, angle);
     window->setTransition(transition);
     return transition;
 }

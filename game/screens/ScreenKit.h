@@ -12,6 +12,10 @@ class Window;
 // The few steps every screen repeats: a transition started on a window, a screen found by its
 // window name, a widget placed in pixels, a text button made.
 
+// A new transition, owned by the caller until it is handed to a window or to another transition.
+// `type2` 0 is none; the angle matters to slides only.
+ZGUI::Transition* newTransition(int type, double seconds, int type2 = 0, double angle = 0);
+
 // Gives the window a new transition (owned by the window from then on) and returns it. `type2`
 // 0 is none; the angle matters to slides only.
 ZGUI::Transition* startTransition(ZGUI::Window* window, int type, double seconds, int type2 = 0,

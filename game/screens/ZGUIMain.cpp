@@ -33,6 +33,7 @@
 #include "Options.h"
 #include "OptionsWindow.h"
 #include "Profiles.h"
+#include "ScreenKit.h"
 #include "SoundEffectSystem.h"
 #include "SplashAdWindow.h"
 #include "SplashAds.h"
@@ -155,10 +156,7 @@ void buildScreens() {
 void showStartUpPromotion(NagScreen* screen) {
     screen->setNagScreenType(0);
     screen->setMaybeLaterWindow(mainMenu);
-    auto* fade = new ZGUI::Transition();
-    fade->setType(6);
-    fade->setTotalTime(0.5);
-    screen->setTransition(fade);
+    startTransition(screen, 6, 0.5);
     screen->update();
 }
 

@@ -39,17 +39,6 @@ class LevelEndTest : public ::testing::Test {
 protected:
     void SetUp() override { game.start(); }
 
-    // Brings a dialog in as the play screen does: the pop-up, always-active, on top.
-    void popUp(ZGUI::Window* dialog, double seconds) {
-        auto* popIn = new ZGUI::Transition();
-        popIn->setType(9);
-        popIn->setType2(8);
-        popIn->setAngle(90);
-        popIn->setTotalTime(seconds);
-        dialog->setTransition(popIn);
-        dialog->setAlwaysActive(true);
-        ZGUI::Manager::instance()->moveChildToTopMes(dialog);
-    }
     // The centre of a widget in screen pixels, after the layout of a frame.
     static int centreX(ZGUI::Window* w) { return (w->getLeft() + w->getRight()) / 2; }
     static int centreY(ZGUI::Window* w) { return (w->getTop() + w->getBottom()) / 2; }
@@ -71,7 +60,7 @@ protected:
     void bringIn() {
         victoryWindow->setEatenEntities(&eaten);
         victoryWindow->setLevelTime(1234, "soil.xml", 1);
-        popUp(victoryWindow, 0.5);
+        goo_test::GameStart::popUp(victoryWindow, 0.5);
     }
     bool greyed() const { return victoryWindow->getMedalGraphic()->getColour()[3] < 1; }
     bool showsCell(const char* name) const {
@@ -220,7 +209,7 @@ TEST_F(LevelEndTest, RetryIsPressableAndReplaysTheLevelInItsMode) {
     const std::string file = gameWindow->getLevelFilename();
     gameWindow->setPaused(true);
     failureWindow->setMessageType(0);
-    popUp(failureWindow, 0.5);
+    goo_test::GameStart::popUp(failureWindow, 0.5);
     game.frames(40);
     ZGUI::TextButton* retry = failureWindow->getRetryButton();
     // The text ends above the buttons: a tap on Retry reaches it.
@@ -239,7 +228,7 @@ TEST_F(LevelEndTest, RetryIsPressableAndReplaysTheLevelInItsMode) {
 }
 
 TEST_F(LevelEndTest, LevelSelectShowsTheMapFromTheBackgroundColour) {
-    popUp(failureWindow, 0.5);
+    goo_test::GameStart::popUp(failureWindow, 0.5);
     game.frames(40);
     failureWindow->buttonReleased(failureWindow->getLevelSelectButton());
     EXPECT_EQ(failureWindow->getTransition()->getType(), 7);
@@ -259,7 +248,7 @@ protected:
         gameWindow->setVisible(true);
         gameWindow->setPaused(true);
         gamePaused->setLevelMode(2);
-        popUp(gamePaused, 0.3);
+        goo_test::GameStart::popUp(gamePaused, 0.3);
     }
     bool dismissed() const {
         return gamePaused->getTransition() && gamePaused->getTransition()->getType() == 10;
@@ -281,7 +270,7 @@ TEST_F(GamePausedTest, SpaceEscapeAndPResumeOnlyOnceThePopUpHasEnded) {
         // Paused again for the next key.
         gameWindow->setPaused(true);
         gameWindow->setAlwaysActive(false);
-        popUp(gamePaused, 0.3);
+        goo_test::GameStart::popUp(gamePaused, 0.3);
     }
     game.frames(30);
     game.press(eng::KeyCode::Enter); // another key does nothing
@@ -321,7 +310,7 @@ TEST_F(GamePausedTest, LevelSelectGoesToTheEnduranceMenuInEnduranceModeElseToThe
 
     game.frames(40);
     gamePaused->setLevelMode(1);
-    popUp(gamePaused, 0.3);
+    goo_test::GameStart::popUp(gamePaused, 0.3);
     game.frames(30);
     gamePaused->buttonReleased(gamePaused->getLevelSelectButton());
     EXPECT_EQ(levelSelect->getTransition()->getType(), 9);

@@ -54,17 +54,6 @@ protected:
         const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
         return p[0] + p[1] + p[2] > 60;
     }
-    void popUp(ZGUI::Window* dialog) {
-        auto* in = new ZGUI::Transition();
-        in->setType(9);
-        in->setType2(8);
-        in->setAngle(90);
-        in->setTotalTime(0.3);
-        dialog->setTransition(in);
-        dialog->setAlwaysActive(true);
-        ZGUI::Manager::instance()->moveChildToTopMes(dialog);
-    }
-
     goo_test::GameStart game{GetParam().width, GetParam().height, GetParam().ppi};
 };
 
@@ -86,19 +75,19 @@ TEST_P(ScreensScreenshot, TitleMapLevelStartAndTheDialogs) {
     game.frames(20);
     gameWindow->setVisible(true);
     gamePaused->setLevelMode(1);
-    popUp(gamePaused);
+    goo_test::GameStart::popUp(gamePaused, 0.3);
     game.frames(30);
     shoot("pause");
     gamePaused->setVisible(false);
 
     victoryWindow->setLevelTime(4321, "soil.xml", 1);
-    popUp(victoryWindow);
+    goo_test::GameStart::popUp(victoryWindow, 0.3);
     game.frames(40);
     shoot("victory");
     victoryWindow->setVisible(false);
 
     failureWindow->setMessageType(0);
-    popUp(failureWindow);
+    goo_test::GameStart::popUp(failureWindow, 0.3);
     game.frames(30);
     eng::Image failure = shoot("failure");
     EXPECT_TRUE(drawn(failure, device.width / 2, device.height / 2));

@@ -7,8 +7,11 @@
 #include "GameFolders.h"
 #include "HeadlessBackend.h"
 #include "KMiscTools.h"
+#include "Manager.h"
 #include "SoftwareRasteriser.h"
 #include "TestPaths.h"
+#include "Transition.h"
+#include "Window.h"
 
 namespace goo_test {
 
@@ -46,6 +49,17 @@ bool GameStart::screenshot(const std::string& path) {
     const bool saved = frameLoop->backend().saveScreenshot(path);
     frameLoop.rasteriser().setCapturing(false);
     return saved;
+}
+
+void GameStart::popUp(ZGUI::Window* dialog, double seconds) {
+    auto* in = new ZGUI::Transition();
+    in->setType(9);
+    in->setType2(8);
+    in->setAngle(90);
+    in->setTotalTime(seconds);
+    dialog->setTransition(in);
+    dialog->setAlwaysActive(true);
+    ZGUI::Manager::instance()->moveChildToTopMes(dialog);
 }
 
 void GameStart::press(eng::KeyCode key) {

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace ZGUI {
+class Window;
+}
+
 namespace goo_test {
 
 // The whole game on the headless back end with the bundled content: a frame of the given size and
@@ -29,6 +33,9 @@ public:
     void frames(int count);
     // Renders one more frame and saves it as a PNG file; false when it cannot be written.
     bool screenshot(const std::string& path);
+    // Brings a dialog in as the play screen does: the pop-up (opacity in with a slide in, upwards),
+    // always-active, raised to the front.
+    static void popUp(ZGUI::Window* dialog, double seconds);
     // A key pressed, then released a frame later.
     void press(eng::KeyCode key);
     // Runs the shutdown (once).
