@@ -207,8 +207,23 @@ class Layer:
 
     @staticmethod
     def grow(mask, d):
-        """The mask widened by d pixels on every side (for outlines of any shape)."""
-        return mask.filter(ImageFilter.MaxFilter(2 * int(round(d * SUPERSAMPLE)) + 1))
+        """The mask widened by d pixels on every side (for outlines of any shape).
+
+        A square widening of n is n widenings of one pixel, and only the
+        shape's box and a margin of n can change, so that is all that is
+        filtered: the same result as one large filter, several times faster."""
+        n = int(round(d * SUPERSAMPLE))
+        box = mask.getbbox()
+        if n <= 0 or box is None:
+            return mask.copy()
+        w, h = mask.size
+        box = (max(0, box[0] - n), max(0, box[1] - n), min(w, box[2] + n), min(h, box[3] + n))
+        part = mask.crop(box)
+        for _ in range(n):
+            part = part.filter(ImageFilter.MaxFilter(3))
+        out = Image.new("L", mask.size, 0)
+        out.paste(part, box[:2])
+        return out
 
     def finish(self):
         """The picture at its real size (edges averaged from the supersampling)."""
