@@ -31,7 +31,8 @@ ChangePlayerWindow::ChangePlayerWindow() : ZGUI::FancyWindow(false, "") {
     setUpScreen(this, "changeplayerwindow", kWidth, kHeight);
 
     listArea = std::make_unique<ZGUI::TouchScrollArea>();
-    placeSized(listArea.get(), 0, kListTop, kWidth - 40, kListHeight, Window::ALIGN_CENTER, Window::ALIGN_TOP);
+    placeSized(listArea.get(), 0, kListTop, kWidth - 40, kListHeight, Window::ALIGN_CENTER,
+               Window::ALIGN_TOP);
     listArea->setClipping(true);
     listArea->setContentSize(kWidth - 40, kListHeight);
     addWindow(listArea.get());
@@ -75,8 +76,8 @@ void ChangePlayerWindow::addButton(const std::string& name) {
     auto* entry = new PlayerNameButton();
     entry->setText(name);
     const int index = playerList->getNumButtons();
-    placeSized(entry, 0, kEntryHeight / 2 + kEntryHeight * index, kEntryWidth, kEntryHeight, Window::ALIGN_CENTER,
-               Window::ALIGN_TOP);
+    placeSized(entry, 0, kEntryHeight / 2 + kEntryHeight * index, kEntryWidth, kEntryHeight,
+               Window::ALIGN_CENTER, Window::ALIGN_TOP);
     playerList->addButton(entry);
     // Longer lists scroll within the dialog.
     const int height = std::max(kListHeight, kEntryHeight * (index + 2));

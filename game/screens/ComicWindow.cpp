@@ -43,7 +43,8 @@ ComicWindow::ComicWindow() {
     } else {
         const int left = std::max(kMinInset, ZGUI::Manager::getSafeAreaInsetLeftRender());
         scrollArea = std::make_unique<ZGUI::TouchScrollArea>();
-        placeSized(scrollArea.get(), left, 0, width - right - left, height, Window::ALIGN_LEFT, Window::ALIGN_TOP);
+        placeSized(scrollArea.get(), left, 0, width - right - left, height, Window::ALIGN_LEFT,
+                   Window::ALIGN_TOP);
         scrollArea->setContentSize(2730, kStripHeight);
         scrollArea->setHasScrollingIndicators(true, 0.6f, 120);
         addWindow(scrollArea.get());
@@ -241,7 +242,8 @@ void ComicWindow::draw() {
     if (!isVisible()) {
         return;
     }
-    ZGUI::Shapes::instance()->drawFillRect(getLeft(), getTop(), getRight(), getBottom(), 1, 1, 1, getOpacity());
+    ZGUI::Shapes::instance()->drawFillRect(getLeft(), getTop(), getRight(), getBottom(), 1, 1, 1,
+                                           getOpacity());
     Window::draw();
 }
 

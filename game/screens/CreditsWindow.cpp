@@ -44,8 +44,8 @@ CreditsWindow::CreditsWindow() {
     addWindow(sketch.get());
 
     const int m = (width - 800) / 2, t = (height - 600) / 2;
-    const int places[kCredits][2] = {{m + 272, t + 200}, {m + 272, t + 300}, {m + 272, t + 300},
-                                     {m + 272, t + 200}, {m + 290, t + 255}};
+    const int places[kCredits][2] = {
+        {m + 272, t + 200}, {m + 272, t + 300}, {m + 272, t + 300}, {m + 272, t + 200}, {m + 290, t + 255}};
     for (int i = 0; i < kCredits; ++i) {
         credits[i] = std::make_unique<ZGUI::Graphic>();
         credits[i]->setGraphic(creditsMap, i);
@@ -55,7 +55,8 @@ CreditsWindow::CreditsWindow() {
     }
 
     moreGamesButton = std::make_unique<ZGUI::GraphicButton>();
-    moreGamesButton->setGraphic("gbmainbuttonmore", "gbmainbuttonmore", "gbmainbuttonmore", "gbmainbuttonmore");
+    moreGamesButton->setGraphic("gbmainbuttonmore", "gbmainbuttonmore", "gbmainbuttonmore",
+                                "gbmainbuttonmore");
     placeAt(moreGamesButton.get(), 0, 0, Window::ALIGN_LEFT, Window::ALIGN_BOTTOM);
     moreGamesButton->setListener(this);
     moreGamesButton->setVisible(false);

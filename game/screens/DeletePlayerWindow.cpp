@@ -18,10 +18,12 @@ DeletePlayerWindow::DeletePlayerWindow() : ZGUI::FancyWindow(false, "") {
     ZGUI::StringTable* strings = ZGUI::StringTable::instance();
     setTitle(strings->getString("deleteplayer"));
     setUpScreen(this, "deleteplayerwindow", 700, 300);
-    yesButton.reset(makeTextButton(this, this, strings->getString("yes"), strings->getString("deleteplayeryestip"),
-                                   200, 250, 24, Window::ALIGN_RIGHT, Window::ALIGN_BOTTOM));
-    noButton.reset(makeTextButton(this, this, strings->getString("no"), strings->getString("deleteplayernotip"), 200,
-                                  30, 24, Window::ALIGN_RIGHT, Window::ALIGN_BOTTOM));
+    yesButton.reset(makeTextButton(this, this, strings->getString("yes"),
+                                   strings->getString("deleteplayeryestip"), 200, 250, 24,
+                                   Window::ALIGN_RIGHT, Window::ALIGN_BOTTOM));
+    noButton.reset(makeTextButton(this, this, strings->getString("no"),
+                                  strings->getString("deleteplayernotip"), 200, 30, 24, Window::ALIGN_RIGHT,
+                                  Window::ALIGN_BOTTOM));
     questionLabel.reset(makeCentredLabel(this, strings->getString("deleteplayerlabel"), 70));
 }
 

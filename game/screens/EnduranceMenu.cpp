@@ -30,8 +30,9 @@ EnduranceMenu::EnduranceMenu() : ZGUI::FancyWindow(false, "") {
     setTitle(strings->getString("endurancetitle"));
     setUpScreen(this, "endurancemenu", 620, 440);
     setFillOutside(true);
-    mainMenuButton.reset(makeTextButton(this, this, strings->getString("mainmenu"), strings->getString("mainmenutip"),
-                                        200, 20, 20, Window::ALIGN_RIGHT, Window::ALIGN_BOTTOM));
+    mainMenuButton.reset(makeTextButton(this, this, strings->getString("mainmenu"),
+                                        strings->getString("mainmenutip"), 200, 20, 20, Window::ALIGN_RIGHT,
+                                        Window::ALIGN_BOTTOM));
     // The third level shows the second one's name, as it always has.
     const char* const nameKeys[3] = {"enduranceamoeba", "enduranceocean", "enduranceocean"};
     const char* const statusKeys[3] = {"complete", "incomplete", "incomplete"};
@@ -119,8 +120,8 @@ void EnduranceMenu::draw() {
     if (!isVisible()) {
         return;
     }
-    ZGUI::Shapes::instance()->drawFillRect(getLeft(), getTop(), getRight(), getBottom(), ZGUI::Manager::defaultOverlayR,
-                                           ZGUI::Manager::defaultOverlayG, ZGUI::Manager::defaultOverlayB,
-                                           getOpacity());
+    ZGUI::Shapes::instance()->drawFillRect(getLeft(), getTop(), getRight(), getBottom(),
+                                           ZGUI::Manager::defaultOverlayR, ZGUI::Manager::defaultOverlayG,
+                                           ZGUI::Manager::defaultOverlayB, getOpacity());
     ZGUI::FancyWindow::draw();
 }

@@ -93,17 +93,20 @@ double onOff(ZGUI::Button* toggle) {
 OptionsWindow::OptionsWindow() {
     setUpScreen(this, "optionswindow", 960, 640);
     ZGUI::StringTable* strings = ZGUI::StringTable::instance();
-    backButton.reset(makeTextButton(this, this, "Back", strings->getString("previousscreen"), 200, 16, 20, R, B));
+    backButton.reset(
+        makeTextButton(this, this, "Back", strings->getString("previousscreen"), 200, 16, 20, R, B));
     defaultsButton = std::make_unique<ZGUI::TextButton>();
     defaultsButton->setText("Defaults");
     placeSized(defaultsButton.get(), 216, 20, 200, defaultsButton->getPixHeight(), R, B);
     defaultsButton->setListener(this);
     newArtButton.reset(makeTextButton(this, this, "New Art", "", 260, 216, 20, R, B));
     musicButton = std::make_unique<ZGUI::GraphicButton>();
-    musicButton->setGraphic("gbguimusicbuttonoff", "gbguimusicbuttonon", "gbguimusicbuttonoff", "gbguimusicbuttonoff");
+    musicButton->setGraphic("gbguimusicbuttonoff", "gbguimusicbuttonon", "gbguimusicbuttonoff",
+                            "gbguimusicbuttonoff");
     makeToggle(this, this, musicButton.get(), 26);
     effectsButton = std::make_unique<ZGUI::GraphicButton>();
-    effectsButton->setGraphic("gbguivolbuttonoff", "gbguivolbuttonon", "gbguivolbuttonoff", "gbguivolbuttonoff");
+    effectsButton->setGraphic("gbguivolbuttonoff", "gbguivolbuttonon", "gbguivolbuttonoff",
+                              "gbguivolbuttonoff");
     makeToggle(this, this, effectsButton.get(), 170);
     buildControlTabs();
     descriptionBox.reset(makeTextBox(this, "", -1, 860, 150, 60, 254));
@@ -147,10 +150,11 @@ void OptionsWindow::buildControlTabs() {
 }
 
 void OptionsWindow::buildTiltOptions() {
-    calibrateHelpBox.reset(makeTextBox(this,
-                                       "Hold device in a comfortable position and press \"Calibrate\". This sets "
-                                       "the position at which the goo will be stationary.",
-                                       2, 400, 200, 270, 316));
+    calibrateHelpBox.reset(
+        makeTextBox(this,
+                    "Hold device in a comfortable position and press \"Calibrate\". This sets "
+                    "the position at which the goo will be stationary.",
+                    2, 400, 200, 270, 316));
     calibrateButton.reset(makeTextButton(this, this, "Calibrate", "", 200, 60, 300, L, T));
     sensitivityLabel.reset(makeLabel(this, "Sensitivity:", 60, 430, L));
     sensitivitySlider.reset(makeSlider(this, this, 640, 240, 390));
@@ -214,13 +218,14 @@ void OptionsWindow::setSelectedControlMethod(int method) {
         controlMethodGroup->setSelectedButton(tapButton);
         break;
     case kJoystick:
-        descriptionBox->setText("Use your thumb on the virtual joystick (similar to holding a game controller).");
+        descriptionBox->setText(
+            "Use your thumb on the virtual joystick (similar to holding a game controller).");
         controlMethodGroup->setSelectedButton(joystickButton);
         makeJoystickOptionsVisible(true);
         break;
     case kTrackpad:
-        descriptionBox->setText(
-            "Slide your finger across the screen, as if using a trackpad. The goo will mimic your finger movement.");
+        descriptionBox->setText("Slide your finger across the screen, as if using a trackpad. The goo will "
+                                "mimic your finger movement.");
         controlMethodGroup->setSelectedButton(trackpadButton);
         break;
     default:
@@ -366,8 +371,8 @@ void OptionsWindow::draw() {
     if (backgroundImage) {
         if (Options::isIPad()) {
             const Options* options = Options::instance();
-            backgroundImage->blitAlphaRectSize((options->getWidth() - 1024) / 2, (options->getHeight() - 768) / 2,
-                                               1024, 768, alpha);
+            backgroundImage->blitAlphaRectSize((options->getWidth() - 1024) / 2,
+                                               (options->getHeight() - 768) / 2, 1024, 768, alpha);
         } else {
             backgroundImage->blitAlphaRectSize(getLeft(), getTop(), getPixWidth(), getPixHeight(), alpha);
         }
@@ -378,9 +383,9 @@ void OptionsWindow::draw() {
 void OptionsWindow::messageBecomeVisible() {
     displayNotice = false;
     backgroundImage = std::make_unique<ZGUI::ChunkedImage>();
-    const char* name = Options::isIPad()                          ? "gboptionsipad"
+    const char* name = Options::isIPad()                        ? "gboptionsipad"
                        : ZGUI::Manager::is0_5DeviceByWindowSize ? "gboptionsiphone_480"
-                                                                 : "gboptionsiphone";
+                                                                : "gboptionsiphone";
     backgroundImage->loadNonChunked(ZGUI::Pathnames::instance()->getGraphics(), name);
     Window::messageBecomeVisible();
 }

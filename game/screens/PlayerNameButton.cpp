@@ -18,7 +18,8 @@ void PlayerNameButton::draw() {
     double textAlpha = opacity;
     switch (getState()) {
     case STATE_DOWN:
-        ZGUI::Shapes::instance()->drawFillRect(getLeft(), getTop(), getRight(), getBottom(), 1, 1, 1, opacity);
+        ZGUI::Shapes::instance()->drawFillRect(getLeft(), getTop(), getRight(), getBottom(), 1, 1, 1,
+                                               opacity);
         drawEdges(opacity);
         break;
     case STATE_OVER:

@@ -38,7 +38,8 @@ float SplashAdWindow::scaleToFit(float screenWidth, float screenHeight, float wi
     if (!(width > 0) || !(height > 0) || !(screenWidth > 0) || !(screenHeight > 0)) {
         return 0;
     }
-    const float scale = height / width > screenHeight / screenWidth ? screenHeight / height : screenWidth / width;
+    const float scale =
+        height / width > screenHeight / screenWidth ? screenHeight / height : screenWidth / width;
     return scale * 0.98f;
 }
 
@@ -75,7 +76,8 @@ void SplashAdWindow::layOut(float width, float height, const std::vector<ZGUI::S
         auto button = std::make_unique<ZGUI::Button>();
         placeSized(button.get(), int(std::lround(x)), int(std::lround(y)),
                    int(std::lround(imageLeft + s * float(area.x2) - x)),
-                   int(std::lround(imageTop + s * float(area.y2) - y)), Window::ALIGN_LEFT, Window::ALIGN_TOP);
+                   int(std::lround(imageTop + s * float(area.y2) - y)), Window::ALIGN_LEFT,
+                   Window::ALIGN_TOP);
         addWindow(button.get());
         button->setListener(this);
         buttons.push_back(std::move(button));
@@ -165,9 +167,9 @@ void SplashAdWindow::draw() {
     KGraphic* picture = ZGUI::SplashAds::instance()->getSplashImage();
     if (picture && imageRight > imageLeft) {
         const float x = float(getLeft()), y = float(getTop());
-        picture->blitArbitraryQuad(0, 0, imageWidth, 0, imageWidth, imageHeight, 0, imageHeight, imageLeft + x,
-                                   imageTop + y, imageRight + x, imageTop + y, imageRight + x, imageBottom + y,
-                                   imageLeft + x, imageBottom + y);
+        picture->blitArbitraryQuad(0, 0, imageWidth, 0, imageWidth, imageHeight, 0, imageHeight,
+                                   imageLeft + x, imageTop + y, imageRight + x, imageTop + y, imageRight + x,
+                                   imageBottom + y, imageLeft + x, imageBottom + y);
     }
     for (const auto& button : buttons) {
         if (button->getState() == ZGUI::Button::STATE_DOWN) {
@@ -183,8 +185,8 @@ void SplashAdWindow::drawPressedShade(ZGUI::Button* button, double opacity) {
     const double w = button->getPixWidth(), h = button->getPixHeight();
     for (int k = 0; k < 10; ++k) {
         const double f = 1 - 0.03 * k;
-        ZGUI::Shapes::instance()->drawFillRect(cx - w * f / 2, cy - h * f / 2, cx + w * f / 2, cy + h * f / 2, 0, 0,
-                                               0, 0.015 * opacity);
+        ZGUI::Shapes::instance()->drawFillRect(cx - w * f / 2, cy - h * f / 2, cx + w * f / 2, cy + h * f / 2,
+                                               0, 0, 0, 0.015 * opacity);
     }
 }
 

@@ -115,7 +115,8 @@ TEST_F(ComicWindowTest, SnapPointsStandAtEachPanelAndNeverPastTheFarRight) {
         {800, 3, 1108, {0}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ComicWindow::panelSnapPoints(c.width, c.panels, c.view), c.points) << c.width << " " << c.view;
+        EXPECT_EQ(ComicWindow::panelSnapPoints(c.width, c.panels, c.view), c.points)
+            << c.width << " " << c.view;
     }
     EXPECT_EQ(ComicWindow::panelsOfPage("comic2"), 3);
     EXPECT_EQ(ComicWindow::panelsOfPage("comic1"), 6);

@@ -21,10 +21,10 @@ TEST(CreditsWindowTest, EachStepHasItsTime) {
         double elapsed;
         Step step;
     };
-    const Case cases[] = {{0, Step::STEP_WAIT},     {0.99, Step::STEP_WAIT},    {1, Step::STEP_CREDIT1},
+    const Case cases[] = {{0, Step::STEP_WAIT},       {0.99, Step::STEP_WAIT},  {1, Step::STEP_CREDIT1},
                           {5.99, Step::STEP_CREDIT1}, {6, Step::STEP_CREDIT2},  {11, Step::STEP_CREDIT3},
-                          {16, Step::STEP_CREDIT4},  {21, Step::STEP_CREDIT5},  {27.99, Step::STEP_CREDIT5},
-                          {28, Step::STEP_LEAVE},    {500, Step::STEP_LEAVE}};
+                          {16, Step::STEP_CREDIT4},   {21, Step::STEP_CREDIT5}, {27.99, Step::STEP_CREDIT5},
+                          {28, Step::STEP_LEAVE},     {500, Step::STEP_LEAVE}};
     for (const Case& c : cases) {
         EXPECT_EQ(CreditsWindow::stepAt(c.elapsed), c.step) << c.elapsed;
     }

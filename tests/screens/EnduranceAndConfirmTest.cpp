@@ -1,14 +1,12 @@
 // The endurance menu's chain of levels, and the quit and display-change confirmations, in a
 // started game.
 #include "Cheats.h"
-#include "DEvent.h"
-#include "Profiles.h"
 #include "ConfirmExitWindow.h"
+#include "DEvent.h"
 #include "DisplayConfirmWindow.h"
 #include "EnduranceMenu.h"
 #include "GameStart.h"
 #include "GraphicButton.h"
-#include "TextButton.h"
 #include "Label.h"
 #include "LevelProgress.h"
 #include "MainMenu.h"
@@ -16,7 +14,9 @@
 #include "OptionsWindow.h"
 #include "PlatformPlayerSignIn.h"
 #include "PlayerStores.h"
+#include "Profiles.h"
 #include "StringTable.h"
+#include "TextButton.h"
 #include "Transition.h"
 #include "ZGUIMain.h"
 

@@ -19,8 +19,8 @@ TEST(LogoScreenTest, TheLogoFadesInHoldsAndFadesOut) {
     struct Case {
         double elapsed, alpha;
     };
-    const Case cases[] = {{0, 0},   {0.25, 0.5}, {0.5, 1},   {2, 1},    {3.49, 1},
-                          {3.75, 0.5}, {4, 0},   {9, 0},     {-1, 0}};
+    const Case cases[] = {{0, 0},      {0.25, 0.5}, {0.5, 1}, {2, 1}, {3.49, 1},
+                          {3.75, 0.5}, {4, 0},      {9, 0},   {-1, 0}};
     for (const Case& c : cases) {
         EXPECT_NEAR(LogoScreen::alphaAt(c.elapsed, 0.5, 3, 0.5), c.alpha, 1e-9) << c.elapsed;
     }

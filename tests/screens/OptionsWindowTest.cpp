@@ -86,12 +86,13 @@ TEST_F(OptionsWindowTest, EachControlMethodShowsItsTabDescriptionAndSettings) {
     };
     const Case cases[] = {
         {1, options->getTapButton(), "Tap the screen and the goo will travel to that spot.", false, false},
-        {0, options->getTiltButton(), "Tilt the device in the direction that you want the goo to travel.", true,
-         false},
+        {0, options->getTiltButton(), "Tilt the device in the direction that you want the goo to travel.",
+         true, false},
         {2, options->getJoystickButton(),
          "Use your thumb on the virtual joystick (similar to holding a game controller).", false, true},
         {6, options->getTrackpadButton(),
-         "Slide your finger across the screen, as if using a trackpad. The goo will mimic your finger movement.",
+         "Slide your finger across the screen, as if using a trackpad. The goo will mimic your finger "
+         "movement.",
          false, false},
         {3, nullptr, nullptr, false, false},
         {4, nullptr, nullptr, false, false},

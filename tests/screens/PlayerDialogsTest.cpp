@@ -94,7 +94,8 @@ TEST_F(PlayerDialogsTest, TheTitleScreenRoutesAddTheActivePlayerWriteTheFilesAnd
         ZGUI::Window* target;
     };
     optionsWindow->setFromWindow(OptionsWindow::FROM_PAUSE);
-    const Case cases[] = {{0, "Ann", levelSelect},      {1, "Bea", levelSelect},
+    const Case cases[] = {{0, "Ann", levelSelect},
+                          {1, "Bea", levelSelect},
                           {2, "Cid", ZGUI::Manager::instance()->getChild("endurancemenu")},
                           {3, "Dee", ZGUI::Manager::instance()->getChild("entitygallery")},
                           {4, "Eve", optionsWindow}};

@@ -35,7 +35,8 @@ TEST(SplashAdScaleTest, TheLimitingSideKeepsOnePercentMargins) {
         {100, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(SplashAdWindow::scaleToFit(W, H, c.width, c.height), c.scale) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(SplashAdWindow::scaleToFit(W, H, c.width, c.height), c.scale)
+            << c.width << "x" << c.height;
     }
 }
 
