@@ -1,5 +1,6 @@
 #include "WalkRecorder.h"
 
+#include "Backend.h"
 #include "ControllerGreyGoo.h"
 #include "FrameLoop.h"
 #include "GameWindow.h"
@@ -8,6 +9,7 @@
 #include "ZGUIMain.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -31,8 +33,8 @@ bool WalkRecorder::load(const std::string& text, std::string& error) {
         const std::string where = "line " + std::to_string(number) + ": ";
         Step step;
         std::istringstream words(line);
-        std::string first, second, what;
-        words >> first;
+        std::string first, what;
+        words >> first >> what;
         if (first.empty()) {
             continue;
         }
@@ -41,7 +43,6 @@ bool WalkRecorder::load(const std::string& text, std::string& error) {
             step.text = line;
         } else if (first == "until") {
             double seconds = kDefaultWaitSeconds;
-            words >> what;
             if (!(words >> seconds)) {
                 seconds = kDefaultWaitSeconds;
             }
@@ -51,6 +52,14 @@ bool WalkRecorder::load(const std::string& text, std::string& error) {
             }
             step.kind = what == "won" ? Step::Kind::UntilWon : Step::Kind::UntilFailed;
             step.maxTicks = long(seconds * kTicksPerSecond);
+        } else if (what == "shot") {
+            step.kind = Step::Kind::Shot;
+            step.frame = std::atol(first.c_str());
+            words >> step.text;
+            if (step.text.empty() || step.text.find('/') != std::string::npos) {
+                error = where + "'shot' takes a plain name";
+                return false;
+            }
         } else {
             // The line must be one the runner reads; its frame is checked here, its event below.
             eng::InputScript parsed;
@@ -71,15 +80,21 @@ bool WalkRecorder::load(const std::string& text, std::string& error) {
 }
 
 void WalkRecorder::tick(eng::FrameLoop& frameLoop, eng::BackendSignals& signals) {
+    saveShot(frameLoop);
     while (next < steps.size() && failure.empty()) {
         const Step& step = steps[next];
         if (step.kind == Step::Kind::Comment) {
             script += step.text + "\n";
-        } else if (step.kind == Step::Kind::Line) {
+        } else if (step.kind == Step::Kind::Line || step.kind == Step::Kind::Shot) {
             if (markTick + step.frame > ticks) {
                 break;
             }
-            deliver(frameLoop, signals, step.text);
+            if (step.kind == Step::Kind::Line) {
+                deliver(frameLoop, signals, step.text);
+            } else if (!shotFolder.empty()) {
+                pendingShot = step.text;
+                frameLoop.backend().setCapturing(true);
+            }
         } else if (!waitForMark(frameLoop, signals, step)) {
             break;
         }
@@ -89,6 +104,17 @@ void WalkRecorder::tick(eng::FrameLoop& frameLoop, eng::BackendSignals& signals)
         signals.quit = true;
     }
     ++ticks;
+}
+
+void WalkRecorder::saveShot(eng::FrameLoop& frameLoop) {
+    if (pendingShot.empty()) {
+        return;
+    }
+    if (!frameLoop.backend().saveScreenshot(shotFolder + "/" + pendingShot + ".png")) {
+        failure = "the shot " + pendingShot + " was not saved";
+    }
+    frameLoop.backend().setCapturing(false);
+    pendingShot.clear();
 }
 
 bool WalkRecorder::waitForMark(eng::FrameLoop& frameLoop, eng::BackendSignals& signals, const Step& mark) {

@@ -15,11 +15,15 @@
 //   until won [SECONDS]     the automatic pilot steers the goo until the level is won
 //   until failed [SECONDS]  the pilot steers the goo into the nearest bigger goo eater until the
 //                           level is lost
+//   FRAME shot NAME         the frame drawn then is saved as NAME.png in the shots folder (when
+//                           one is given; the recorded script leaves these lines out)
 // SECONDS (120 by default) bounds the wait; a mark that waits longer stops the walk.
 class WalkRecorder {
 public:
     // Reads the template; false with `error` naming the bad line.
     bool load(const std::string& text, std::string& error);
+    // Where the shot lines save their frames; none by default (the lines are skipped).
+    void setShotFolder(const std::string& folder) { shotFolder = folder; }
 
     // One tick of the walk (the runner's tick hook): delivers what is due and steers.
     void tick(eng::FrameLoop& frameLoop, eng::BackendSignals& signals);
@@ -33,10 +37,10 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Line, Comment, UntilWon, UntilFailed };
+        enum class Kind { Line, Comment, Shot, UntilWon, UntilFailed };
         Kind kind = Kind::Line;
         long frame = 0;    // a line's frame after the last mark
-        std::string text;  // a line's event, a comment's text
+        std::string text;  // a line's event, a comment's text, a shot's name
         long maxTicks = 0; // how long a mark may wait
     };
 
@@ -44,6 +48,8 @@ private:
     void deliver(eng::FrameLoop& frameLoop, eng::BackendSignals& signals, const std::string& event);
     // True when the current mark is reached (its wait is over).
     bool waitForMark(eng::FrameLoop& frameLoop, eng::BackendSignals& signals, const Step& mark);
+    // Saves the frame a shot asked for, once it is drawn.
+    void saveShot(eng::FrameLoop& frameLoop);
     void pilotTouch(eng::FrameLoop& frameLoop, eng::BackendSignals& signals, long phase, long x, long y);
 
     std::vector<Step> steps;
@@ -57,4 +63,6 @@ private:
     std::string lastTouch; // the pilot's finger, "X Y" in frame pixels
     std::string script;
     std::string failure;
+    std::string shotFolder;
+    std::string pendingShot; // the shot of the frame being drawn
 };
