@@ -558,6 +558,35 @@ def check_entity_defs(content, report, maps, animations, effects, loops, need_ke
                            % (where, name, kind.get(attr)))
 
 
+# The calls that load a whole-screen picture of the device-class folders by name (a picture, or a
+# chunk description ending in .xml), and the function that names the title screen's picture.
+SCREEN_PICTURE_CALLS = r'\b(?:loadNonChunked|setNonChunkedName|setChunkedImageName)\s*\(([^;]*?)\)\s*;'
+SCREEN_PICTURE_FUNCTION = r'std::string backgroundName\(\)\s*\{(.*?)\n\}'
+
+
+def check_screen_pictures(content, report):
+    """Every whole-screen picture the screens name exists in the device-class
+    folder it is looked for in: ipad_full/ for a name with "ipad", iphone_full/
+    for one with "iphone", both otherwise."""
+    for path in code_files(content):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        arguments = re.findall(SCREEN_PICTURE_CALLS, text, re.S) + re.findall(SCREEN_PICTURE_FUNCTION, text, re.S)
+        # Whole names only: a literal joined to others ("ipad" after a page name) is a part of one.
+        names = [n for a in arguments for n in string_literals(a)
+                 if re.fullmatch(r"[a-z0-9_]+(\.xml)?", n) and not re.search(r'\+\s*"%s"|"%s"\s*\+' % (n, n), a)]
+        for name in names:
+            devices = [d for d in ("ipad", "iphone") if d in name] or ["ipad", "iphone"]
+            for device in devices:
+                folder = os.path.join(content.graphics, device + "_full")
+                found = os.path.isfile(os.path.join(folder, name)) if name.endswith(".xml") \
+                    else find_picture(folder, name)
+                if not found:
+                    shown = name if name.endswith(".xml") else name + ".png"
+                    report.missing("picture " + content.rel(os.path.join(folder, shown)),
+                                   "(a screen picture named by %s)" % os.path.relpath(path, content.root))
+
+
 def check_code_names(content, report, code, maps, pairs):
     for name, source in sorted(code["maps"].items()):
         if name not in maps:
@@ -682,6 +711,7 @@ def main():
     animations = check_animations(content, report, maps)
     check_level_tiles(content, report, check_tile_defs(content, report, maps, animations))
     check_chunked_pictures(content, report)
+    check_screen_pictures(content, report)
     check_entity_defs(content, report, maps, animations, effects, loops, need_key)
     check_code_names(content, report, code, maps, pairs)
     check_pictures_current(content, report)

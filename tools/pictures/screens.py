@@ -297,6 +297,22 @@ def save_opaque(picture, path):
     picture.convert("RGB").save(path, compress_level=6)
 
 
+def save_chunked(whole, folder, base):
+    """A picture cut into pieces of at most PHONE_CHUNK wide, base_a.png, base_b.png..., and the
+    chunk description base.xml that puts them together."""
+    files = []
+    for i, left in enumerate(range(0, whole.width, PHONE_CHUNK)):
+        right = min(whole.width, left + PHONE_CHUNK)
+        name = base + "_" + "abcdefgh"[i]
+        save_opaque(whole.crop((left, 0, right, whole.height)), os.path.join(folder, name + ".png"))
+        files.append('    <file name="%s">\n        <chunk x1="0" y1="0" x2="%d" y2="%d" dx="%d" dy="0" />\n'
+                     '    </file>\n' % (name, right - left, whole.height, left))
+    with open(os.path.join(folder, base + ".xml"), "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                  "<!-- Made by tools/pictures/screens.py: change it there, not here. -->\n"
+                  '<chunkedimage width="%d" height="%d">\n%s</chunkedimage>\n' % (whole.width, whole.height, "".join(files)))
+
+
 def device_pictures(folder):
     """The whole-screen pictures of iphone_full/ and ipad_full/: title, level map, promotions."""
     phone = os.path.join(folder, "iphone_full")
@@ -310,17 +326,11 @@ def device_pictures(folder):
     save_opaque(map_picture(TABLET_MAP, [(f, tx, ty) for f, px, py, tx, ty in places]),
              os.path.join(tablet, "levelscreenipad.png"))
     whole = map_picture(PHONE_MAP, [(f, px, py) for f, px, py, tx, ty in places])
-    files = []
-    for i, left in enumerate(range(0, PHONE_MAP[0], PHONE_CHUNK)):
-        right = min(PHONE_MAP[0], left + PHONE_CHUNK)
-        name = "levelscreeniphone_" + "ab"[i]
-        save_opaque(whole.crop((left, 0, right, PHONE_MAP[1])), os.path.join(phone, name + ".png"))
-        files.append('    <file name="%s">\n        <chunk x1="0" y1="0" x2="%d" y2="%d" dx="%d" dy="0" />\n'
-                     '    </file>\n' % (name, right - left, PHONE_MAP[1], left))
-    with open(os.path.join(phone, "levelscreeniphone.xml"), "w", encoding="utf-8") as out:
-        out.write('<?xml version="1.0" encoding="UTF-8"?>\n'
-                  "<!-- Made by tools/pictures/screens.py: change it there, not here. -->\n"
-                  '<chunkedimage width="%d" height="%d">\n%s</chunkedimage>\n' % (PHONE_MAP + ("".join(files),)))
+    save_chunked(whole, phone, "levelscreeniphone")
+    # The half-size phones' copies: the map is stretched back to its full size on screen.
+    save_chunked(whole.resize((PHONE_MAP[0] // 2, PHONE_MAP[1] // 2), Image.LANCZOS), phone, "levelscreeniphone_480")
+    save_opaque(title_picture((960, 640)), os.path.join(phone, "gbmainiphone.png"))
+    save_opaque(title_picture((960, 640)).resize((480, 320), Image.LANCZOS), os.path.join(phone, "gbmainiphone_480.png"))
 
     for name, seed, background, accent, title in PROMOTIONS:
         save_opaque(promotion_picture(PHONE_TITLE, seed, background, accent, title), os.path.join(phone, name + ".png"))
