@@ -108,6 +108,7 @@ TEST_P(SettingsScreenshot, TheEnduranceMenuAndThePlayerDialogs) {
 INSTANTIATE_TEST_SUITE_P(Devices, SettingsScreenshot,
                          ::testing::Values(Device{"phone", 1280, 720, 320},
                                            Device{"wide_phone", 1138, 640, 320},
-                                           Device{"tablet", 1024, 768, 132}));
+                                           Device{"tablet", 1024, 768, 132},
+                                           Device{"portrait_phone", 720, 1280, 320}));
 
 } // namespace
