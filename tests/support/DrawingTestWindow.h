@@ -26,6 +26,9 @@ public:
     eng::FrameLoop& frameLoop() { return *frameLoop_; }
     eng::Renderer& renderer() { return frameLoop_->renderer(); }
     KWindowHost& window() { return *window_; }
+    // Lets go of the window host, for an owner that took it (the window manager deletes its platform
+    // window); window() is not used afterwards.
+    void releaseWindow() { static_cast<void>(window_.release()); }
     eng::SoftwareRasteriser& rasteriser();
     // The queued triangle commands of this frame, in queue order.
     std::vector<const eng::RenderCommand*> pendingTriangles();

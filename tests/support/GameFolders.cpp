@@ -1,5 +1,7 @@
 #include "GameFolders.h"
 
+#include "Cheats.h"
+#include "ContentSingletons.h"
 #include "FileSystem.h"
 #include "Fonts.h"
 #include "ImageMaps.h"
@@ -7,7 +9,6 @@
 #include "KWindow.h"
 #include "Manager.h"
 #include "Options.h"
-#include "Pathnames.h"
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,14 @@ GameFolders::GameFolders(int screenWidth, int screenHeight, bool tablet)
 }
 
 GameFolders::~GameFolders() {
+    // A window manager started on the window host took it as its own platform window and deletes it
+    // when it ends: the host is handed over, so that neither the manager nor the host outlives the other.
+    if (ZGUI::Manager::instanceExists()) {
+        if (ZGUI::Manager::instance()->getWindow() == &drawing_.window()) {
+            drawing_.releaseWindow();
+        }
+        ZGUI::Manager::deleteInstance();
+    }
     deleteSingletons();
     ZGUI::Manager::classWindow = nullptr;
     ZGUI::Manager::isIPad = savedTablet_;
@@ -37,7 +46,8 @@ void GameFolders::deleteSingletons() {
     ZGUI::Fonts::deleteInstance(); // read from the fonts folder
     ZGUI::ImageMaps::deleteInstance();
     Options::deleteInstance();
-    ZGUI::Pathnames::deleteInstance();
+    deleteContentSingletons();
+    Cheats::deleteInstance(); // started by the play screen
 }
 
 void GameFolders::writeContent(const std::string& name, const std::string& bytes) const {

@@ -1,6 +1,7 @@
 #include "ToolkitHarness.h"
 
 #include "Cheats.h"
+#include "ContentSingletons.h"
 #include "FileSystem.h"
 #include "Image.h"
 #include "KGraphicHost.h"
@@ -20,6 +21,7 @@ ToolkitHarness::ToolkitHarness(int width, int height, const std::string& content
         frameLoop->files().setContentPath(contentFolder);
     }
     ZGUI::Manager::isIPad = true;
+    deleteContentSingletons();
     KMiscTools::cleanup();
     KMiscTools::initMiscTools();
     ZGUI::Manager::createKWindow();
@@ -31,6 +33,7 @@ ToolkitHarness::~ToolkitHarness() {
     Options::deleteInstance();
     Cheats::deleteInstance();
     NewMusicSystem::deleteInstance();
+    deleteContentSingletons();
     ZGUI::SplashAds::deleteInstance();
     ZGUI::Manager::deleteInstance();
     KMiscTools::cleanup();
