@@ -129,7 +129,8 @@ TEST_F(EnduranceAndConfirmTest, TheGameEndsOnlyOnceTheFadeAfterYesIsOver) {
     game.frames(5);
     EXPECT_FALSE(manager->isExiting());
     game.frames(40);
-    EXPECT_TRUE(manager->isExiting());
+    // The ended game has deleted the window manager.
+    EXPECT_FALSE(ZGUI::Manager::instanceExists());
 }
 
 TEST_F(EnduranceAndConfirmTest, TheDisplayNoticeKeepsItsShadeAndItsOkLeavesTheOptions) {
