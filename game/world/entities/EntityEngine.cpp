@@ -17,6 +17,28 @@ namespace {
 // The sweep of intersectFuture tests at most this many positions, whatever the radius.
 constexpr int kMaxFutureSteps = 64;
 
+// The box round a controller's entity within which a closest-entity scan looks.
+struct Reach {
+    Entity* self;
+    double left, right, top, bottom;
+};
+
+// The best entity the layers' scans find in the box of the entity's radius plus the gap.
+template <typename Scan>
+Entity* closestInLayers(const std::vector<std::unique_ptr<PartitionLayer>>& layers, EntityController* c,
+                        double maxGap, Scan scan)
+{
+    Entity* self = c->getEntity();
+    const ZGUI::Vector2d pos = self->getPos();
+    const double reach = self->getRadius() + maxGap;
+    const Reach box{self, pos.getX() - reach, pos.getX() + reach, pos.getY() - reach, pos.getY() + reach};
+    Entity* best = nullptr;
+    double bestScore = DBL_MAX;
+    for (const auto& layer : layers)
+        scan(*layer, box, best, bestScore);
+    return best;
+}
+
 } // namespace
 
 EntityEngine::EntityEngine(ZGUI::Window* window) : window(window) {}
@@ -145,30 +167,20 @@ bool EntityEngine::smallerEqualEntityExists(Entity* e) const
 
 Entity* EntityEngine::getClosestEntity(EntityController* c, double maxGap)
 {
-    Entity* self = c->getEntity();
-    const ZGUI::Vector2d pos = self->getPos();
-    const double reach = self->getRadius() + maxGap;
-    Entity* best = nullptr;
-    double bestScore = DBL_MAX;
-    for (const auto& layer : layers)
-        layer->getClosestEntity(self, c, maxGap, pos.getX() - reach, pos.getX() + reach,
-                                pos.getY() - reach, pos.getY() + reach, best, bestScore);
-    return best;
+    return closestInLayers(layers, c, maxGap, [&](PartitionLayer& layer, const Reach& r, Entity*& best,
+                                                  double& bestScore) {
+        layer.getClosestEntity(r.self, c, maxGap, r.left, r.right, r.top, r.bottom, best, bestScore);
+    });
 }
 
 Entity* EntityEngine::getClosestEntityWithArea(EntityController* c, double maxGap, double unused,
                                                double maxArea)
 {
-    Entity* self = c->getEntity();
-    const ZGUI::Vector2d pos = self->getPos();
-    const double reach = self->getRadius() + maxGap;
-    Entity* best = nullptr;
-    double bestScore = DBL_MAX;
-    for (const auto& layer : layers)
-        layer->getClosestEntityWithArea(self, c, maxGap, pos.getX() - reach, pos.getX() + reach,
-                                        pos.getY() - reach, pos.getY() + reach, best, bestScore,
-                                        unused, maxArea);
-    return best;
+    return closestInLayers(layers, c, maxGap, [&](PartitionLayer& layer, const Reach& r, Entity*& best,
+                                                  double& bestScore) {
+        layer.getClosestEntityWithArea(r.self, c, maxGap, r.left, r.right, r.top, r.bottom, best, bestScore,
+                                       unused, maxArea);
+    });
 }
 
 Entity* EntityEngine::getClosestTouch(EntityController* c, const ZGUI::Vector2d& point, double maxDist)
