@@ -43,8 +43,41 @@ float factor(uint32_t name, float sourceAlpha) {
     }
 }
 
+// Rounds half up as lround does for these non-negative values, without its library call.
 uint8_t toByte(float value) {
-    return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    return uint8_t(int(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f));
+}
+
+// The pixels x of a row where w0 + step * x >= 0, for x in [first, last): an
+// edge's part of the row's span, found once instead of testing every pixel.
+void clipSpan(int64_t w0, int64_t step, int& first, int& last) {
+    if (step == 0) {
+        if (w0 < 0) {
+            last = first;
+        }
+        return;
+    }
+    if (step > 0) {
+        // Smallest x with step * x >= -w0.
+        int64_t n = -w0;
+        int64_t x = n >= 0 ? (n + step - 1) / step : -((-n) / step);
+        first = int(std::max<int64_t>(first, x));
+    } else {
+        // Largest x with (-step) * x <= w0, plus one.
+        int64_t d = -step;
+        int64_t x = w0 >= 0 ? w0 / d : -((-w0 + d - 1) / d);
+        last = int(std::min<int64_t>(last, x + 1));
+    }
+}
+
+void blend(uint8_t* pixel, const Colour& source, BlendPair func) {
+    constexpr float kToUnit = 1.0f / 255.0f;
+    float sf = factor(func.src, source.a);
+    float df = factor(func.dst, source.a);
+    pixel[0] = toByte(source.r * sf + pixel[0] * kToUnit * df);
+    pixel[1] = toByte(source.g * sf + pixel[1] * kToUnit * df);
+    pixel[2] = toByte(source.b * sf + pixel[2] * kToUnit * df);
+    pixel[3] = toByte(source.a * sf + pixel[3] * kToUnit * df);
 }
 
 } // namespace
@@ -93,15 +126,6 @@ SoftwareRasteriser::ClipBox SoftwareRasteriser::clipBox(const Viewport& viewport
     }
     box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
     return box;
-}
-
-void SoftwareRasteriser::blend(uint8_t* pixel, const Colour& source, BlendPair func) const {
-    float sf = factor(func.src, source.a);
-    float df = factor(func.dst, source.a);
-    pixel[0] = toByte(source.r * sf + pixel[0] / 255.0f * df);
-    pixel[1] = toByte(source.g * sf + pixel[1] / 255.0f * df);
-    pixel[2] = toByte(source.b * sf + pixel[2] / 255.0f * df);
-    pixel[3] = toByte(source.a * sf + pixel[3] / 255.0f * df);
 }
 
 void SoftwareRasteriser::drawTriangles(const RenderCommand& command, const Viewport& viewport) {
@@ -161,33 +185,60 @@ void SoftwareRasteriser::drawTriangles(const RenderCommand& command, const Viewp
             double w = command.texture->pixelsWide(), h = command.texture->pixelsHigh();
             texelsPerPixel = float(std::max(std::hypot(dudx * w, dvdx * h), std::hypot(dudy * w, dvdy * h)));
         }
-        bool topLeftA = isTopLeft(*b, *c); // edge opposite a
-        bool topLeftB = isTopLeft(*c, *a);
-        bool topLeftC = isTopLeft(*a, *b);
+        TextureSampler::Footprint footprint;
+        if (sampler) {
+            footprint = sampler->footprint(texelsPerPixel);
+        }
+        // Edge functions at the first pixel's centre and their steps per pixel;
+        // an edge that is not top-left loses its zero (integers: w >= 1).
+        struct Edge {
+            int64_t atStart, stepX, stepY;
+        };
+        auto makeEdge = [&](const ScreenVertex& p, const ScreenVertex& q) {
+            int64_t sx = int64_t(px0) * kSubPixel + kSubPixel / 2;
+            int64_t sy = int64_t(py0) * kSubPixel + kSubPixel / 2;
+            int64_t bias = isTopLeft(p, q) ? 0 : 1;
+            return Edge{edge(p.x, p.y, q.x, q.y, sx, sy) - bias, -(q.y - p.y) * kSubPixel,
+                        (q.x - p.x) * kSubPixel};
+        };
+        const Edge ea = makeEdge(*b, *c); // edge opposite a
+        const Edge eb = makeEdge(*c, *a);
+        const Edge ec = makeEdge(*a, *b);
+        const int64_t biasA = isTopLeft(*b, *c) ? 0 : 1;
+        const int64_t biasB = isTopLeft(*c, *a) ? 0 : 1;
+        const double invArea = 1.0 / double(area);
+        const bool flatColour = a->r == b->r && a->r == c->r && a->g == b->g && a->g == c->g &&
+                                a->b == b->b && a->b == c->b && a->a == b->a && a->a == c->a;
+        const size_t rowBytes = size_t(width_) * 4;
 
-        for (int py = py0; py < py1; ++py) {
-            int64_t sy = int64_t(py) * kSubPixel + kSubPixel / 2;
-            for (int px = px0; px < px1; ++px) {
-                int64_t sx = int64_t(px) * kSubPixel + kSubPixel / 2;
-                int64_t wa = edge(b->x, b->y, c->x, c->y, sx, sy);
-                int64_t wb = edge(c->x, c->y, a->x, a->y, sx, sy);
-                int64_t wc = edge(a->x, a->y, b->x, b->y, sx, sy);
-                bool inside = (wa > 0 || (wa == 0 && topLeftA)) && (wb > 0 || (wb == 0 && topLeftB)) &&
-                              (wc > 0 || (wc == 0 && topLeftC));
-                if (!inside) {
-                    continue;
-                }
-                float la = float(double(wa) / double(area));
-                float lb = float(double(wb) / double(area));
+        int64_t rowA = ea.atStart, rowB = eb.atStart, rowC = ec.atStart;
+        for (int py = py0; py < py1; ++py, rowA += ea.stepY, rowB += eb.stepY, rowC += ec.stepY) {
+            int first = 0, last = px1 - px0;
+            clipSpan(rowA, ea.stepX, first, last);
+            clipSpan(rowB, eb.stepX, first, last);
+            clipSpan(rowC, ec.stepX, first, last);
+            if (first >= last) {
+                continue;
+            }
+            // Exact weights (the bias put back) at the span's first pixel.
+            int64_t wa = rowA + biasA + ea.stepX * first;
+            int64_t wb = rowB + biasB + eb.stepX * first;
+            uint8_t* pixel = &pixels_[size_t(py) * rowBytes + size_t(px0 + first) * 4];
+            for (int i = first; i < last; ++i, wa += ea.stepX, wb += eb.stepX, pixel += 4) {
+                float la = float(double(wa) * invArea);
+                float lb = float(double(wb) * invArea);
                 float lc = 1.0f - la - lb;
-                Colour colour{a->r * la + b->r * lb + c->r * lc, a->g * la + b->g * lb + c->g * lc,
-                              a->b * la + b->b * lb + c->b * lc, a->a * la + b->a * lb + c->a * lc};
+                Colour colour = flatColour ? Colour{a->r, a->g, a->b, a->a}
+                                           : Colour{a->r * la + b->r * lb + c->r * lc,
+                                                    a->g * la + b->g * lb + c->g * lc,
+                                                    a->b * la + b->b * lb + c->b * lc,
+                                                    a->a * la + b->a * lb + c->a * lc};
                 if (sampler) {
-                    Colour t = sampler->sample(a->u * la + b->u * lb + c->u * lc,
-                                               a->v * la + b->v * lb + c->v * lc, texelsPerPixel);
+                    Colour t = sampler->sample(footprint, a->u * la + b->u * lb + c->u * lc,
+                                               a->v * la + b->v * lb + c->v * lc);
                     colour = {colour.r * t.r, colour.g * t.g, colour.b * t.b, colour.a * t.a};
                 }
-                blend(&pixels_[(size_t(py) * size_t(width_) + size_t(px)) * 4], colour, command.blend);
+                blend(pixel, colour, command.blend);
             }
         }
     }

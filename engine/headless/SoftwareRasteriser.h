@@ -39,7 +39,6 @@ private:
         int x0, y0, x1, y1; // frame pixels, top left origin, x1 and y1 exclusive
     };
     ClipBox clipBox(const Viewport& viewport) const;
-    void blend(uint8_t* pixel, const Colour& source, BlendPair func) const;
     // The frame's sampler of a texture, rebuilt when the texture changed.
     const TextureSampler& samplerFor(const Texture& texture);
 

@@ -8,6 +8,9 @@ namespace eng {
 namespace {
 
 int wrapIndex(int i, int size, uint32_t mode) {
+    if (unsigned(i) < unsigned(size)) {
+        return i; // inside the texture every mode agrees
+    }
     switch (mode) {
     case gl::REPEAT: {
         int m = i % size;
@@ -56,6 +59,12 @@ std::vector<uint8_t> halve(const std::vector<uint8_t>& pixels, int width, int he
     return out;
 }
 
+// std::floor is a library call; this is the same for every float an int holds.
+int floorToInt(float value) {
+    int i = int(value);
+    return i - (float(i) > value);
+}
+
 } // namespace
 
 TextureSampler::TextureSampler(const Texture& texture)
@@ -82,47 +91,72 @@ TextureSampler::TextureSampler(const Texture& texture)
     }
 }
 
-Colour TextureSampler::texel(const Level& level, int x, int y) const {
-    x = wrapIndex(x, level.width, params_.wrapS);
-    y = wrapIndex(y, level.height, params_.wrapT);
-    const uint8_t* p = &(*level.pixels)[(size_t(y) * level.width + x) * 4];
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+const uint8_t* TextureSampler::texel(const Level& level, int x, int y) const {
+    return &(*level.pixels)[(size_t(y) * level.width + x) * 4];
 }
 
 Colour TextureSampler::sampleLevel(const Level& level, float u, float v, bool linear) const {
+    constexpr float kToUnit = 1.0f / 255.0f;
     float x = u * level.width;
     float y = v * level.height;
     if (!linear) {
-        return texel(level, int(std::floor(x)), int(std::floor(y)));
+        const uint8_t* p = texel(level, wrapIndex(floorToInt(x), level.width, params_.wrapS),
+                                 wrapIndex(floorToInt(y), level.height, params_.wrapT));
+        return {p[0] * kToUnit, p[1] * kToUnit, p[2] * kToUnit, p[3] * kToUnit};
     }
     x -= 0.5f;
     y -= 0.5f;
-    int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    int x0 = floorToInt(x), y0 = floorToInt(y);
     float fx = x - x0, fy = y - y0;
-    Colour top = mix(texel(level, x0, y0), texel(level, x0 + 1, y0), fx);
-    Colour bottom = mix(texel(level, x0, y0 + 1), texel(level, x0 + 1, y0 + 1), fx);
-    return mix(top, bottom, fy);
+    int left = wrapIndex(x0, level.width, params_.wrapS), right = wrapIndex(x0 + 1, level.width, params_.wrapS);
+    int top = wrapIndex(y0, level.height, params_.wrapT), bottom = wrapIndex(y0 + 1, level.height, params_.wrapT);
+    const uint8_t* p00 = texel(level, left, top);
+    const uint8_t* p10 = texel(level, right, top);
+    const uint8_t* p01 = texel(level, left, bottom);
+    const uint8_t* p11 = texel(level, right, bottom);
+    // Rows mixed across, then between, in the order the pair of mixes had.
+    float channel[4];
+    for (int c = 0; c < 4; ++c) {
+        float upper = p00[c] + (float(p10[c]) - p00[c]) * fx;
+        float lower = p01[c] + (float(p11[c]) - p01[c]) * fx;
+        channel[c] = (upper + (lower - upper) * fy) * kToUnit;
+    }
+    return {channel[0], channel[1], channel[2], channel[3]};
 }
 
 Colour TextureSampler::sample(float u, float v, float texelsPerPixel) const {
+    return sample(footprint(texelsPerPixel), u, v);
+}
+
+TextureSampler::Footprint TextureSampler::footprint(float texelsPerPixel) const {
     if (levels_[0].width <= 0 || levels_[0].height <= 0) {
         return {};
     }
     if (texelsPerPixel <= 1.0f) {
-        return sampleLevel(levels_[0], u, v, linearWithinLevel(params_.magFilter));
+        return {&levels_[0], nullptr, 0, linearWithinLevel(params_.magFilter)};
     }
     bool linear = linearWithinLevel(params_.minFilter);
     if (!mipmapped_) {
-        return sampleLevel(levels_[0], u, v, linear);
+        return {&levels_[0], nullptr, 0, linear};
     }
     float lod = std::min(std::log2(texelsPerPixel), float(levels_.size() - 1));
     if (!linearBetweenLevels(params_.minFilter)) {
-        return sampleLevel(levels_[size_t(std::lround(lod))], u, v, linear);
+        return {&levels_[size_t(std::lround(lod))], nullptr, 0, linear};
     }
     size_t lower = size_t(std::floor(lod));
     size_t upper = std::min(lower + 1, levels_.size() - 1);
-    return mix(sampleLevel(levels_[lower], u, v, linear), sampleLevel(levels_[upper], u, v, linear),
-               lod - float(lower));
+    return {&levels_[lower], &levels_[upper], lod - float(lower), linear};
+}
+
+Colour TextureSampler::sample(const Footprint& footprint, float u, float v) const {
+    if (!footprint.lower) {
+        return {};
+    }
+    Colour lower = sampleLevel(*footprint.lower, u, v, footprint.linear);
+    if (!footprint.upper) {
+        return lower;
+    }
+    return mix(lower, sampleLevel(*footprint.upper, u, v, footprint.linear), footprint.between);
 }
 
 } // namespace eng

@@ -26,13 +26,24 @@ public:
     // texels per frame pixel (above 1 the minifying filter is used).
     Colour sample(float u, float v, float texelsPerPixel) const;
 
-private:
     struct Level {
         int width, height;
         const std::vector<uint8_t>* pixels;
     };
+    // The levels and filter one footprint uses; a flat triangle has one
+    // footprint, so it is chosen once per triangle rather than per pixel.
+    struct Footprint {
+        const Level* lower = nullptr; // null: an empty texture
+        const Level* upper = nullptr; // null: one level only
+        float between = 0;            // weight of the upper level
+        bool linear = false;
+    };
+    Footprint footprint(float texelsPerPixel) const;
+    Colour sample(const Footprint& footprint, float u, float v) const;
+
+private:
     Colour sampleLevel(const Level& level, float u, float v, bool linear) const;
-    Colour texel(const Level& level, int x, int y) const;
+    const uint8_t* texel(const Level& level, int x, int y) const; // x, y already wrapped
 
     TextureParams params_;
     bool mipmapped_;
