@@ -1,5 +1,6 @@
 // fuzz-sources: game/data/Options.cpp
 // fuzz-sources: tests/support/GameFolders.cpp tests/support/DrawingTestWindow.cpp
+// fuzz-sources: tests/support/ContentSingletons.cpp
 // fuzz-sources: tests/support/HeadlessFrameLoop.cpp tests/support/TempDir.cpp tests/support/TestPaths.cpp
 // fuzz-link: goo_all
 // Feeds arbitrary text to the options reader as options.xml: nothing may crash, the method is in

@@ -1,5 +1,6 @@
 // fuzz-sources: game/data/GameSettings.cpp zgui/CrossPromotion.cpp
 // fuzz-sources: tests/support/GameFolders.cpp tests/support/DrawingTestWindow.cpp
+// fuzz-sources: tests/support/ContentSingletons.cpp
 // fuzz-sources: tests/support/HeadlessFrameLoop.cpp tests/support/TempDir.cpp tests/support/TestPaths.cpp
 // fuzz-link: goo_all
 // Feeds arbitrary text to the settings readers as settings.xml: nothing may crash, and the

@@ -1,5 +1,6 @@
 // fuzz-sources: platform/src/generic/KTrueText.cpp
 // fuzz-sources: tests/support/GameFolders.cpp tests/support/DrawingTestWindow.cpp
+// fuzz-sources: tests/support/ContentSingletons.cpp
 // fuzz-sources: tests/support/HeadlessFrameLoop.cpp tests/support/TempDir.cpp tests/support/TestPaths.cpp
 // fuzz-link: goo_all
 // Feeds arbitrary bytes to the TrueType text face as a font file: nothing may crash while it
