@@ -2,7 +2,7 @@
 // test's working folder); a few pixels are checked where a screen that failed to draw would show.
 #include "FailureWindow.h"
 #include "GamePaused.h"
-#include "GameStart.h"
+#include "DeviceScreenshot.h"
 #include "GameWindow.h"
 #include "GraphicButton.h"
 #include "Image.h"
@@ -17,44 +17,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
 
-struct Device {
-    const char* name;
-    int width, height;
-    double ppi;
-};
+using goo_test::Device;
 
-void PrintTo(const Device& device, std::ostream* out) {
-    *out << device.name;
-}
-
-class ScreensScreenshot : public ::testing::TestWithParam<Device> {
+class ScreensScreenshot : public goo_test::DeviceScreenshot {
 protected:
-    void SetUp() override {
-        game.start();
-        game.frames(40);
-    }
-    // Saves the next frame as screens_<what>_<device>.png; its pixel at the frame's centre.
-    eng::Image shoot(const std::string& what) {
-        const std::string path = std::string("screens_") + what + "_" + GetParam().name + ".png";
-        EXPECT_TRUE(game.screenshot(path)) << path;
-        eng::Image image;
-        EXPECT_TRUE(eng::decodeImageFile(path, image)) << path;
-        return image.toRgba();
-    }
-    // Not the black of an empty frame.
-    static bool drawn(const eng::Image& image, int x, int y) {
-        if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
-            return false;
-        }
-        const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
-        return p[0] + p[1] + p[2] > 60;
-    }
-    goo_test::GameStart game{GetParam().width, GetParam().height, GetParam().ppi};
+    ScreensScreenshot() : DeviceScreenshot("screens", 40) {}
 };
 
 TEST_P(ScreensScreenshot, TitleMapLevelStartAndTheDialogs) {

@@ -6,7 +6,7 @@
 #include "CreditsWindow.h"
 #include "EnduranceMenu.h"
 #include "EnterNameWindow.h"
-#include "GameStart.h"
+#include "DeviceScreenshot.h"
 #include "GameWindow.h"
 #include "Image.h"
 #include "MainMenu.h"
@@ -16,43 +16,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
 
-struct Device {
-    const char* name;
-    int width, height;
-    double ppi;
-};
+using goo_test::Device;
 
-void PrintTo(const Device& device, std::ostream* out) {
-    *out << device.name;
-}
-
-class SettingsScreenshot : public ::testing::TestWithParam<Device> {
+class SettingsScreenshot : public goo_test::DeviceScreenshot {
 protected:
-    void SetUp() override {
-        game.start();
-        game.frames(10);
-    }
-    // Saves the next frame as settings_<what>_<device>.png and returns it.
-    eng::Image shoot(const std::string& what) {
-        const std::string path = std::string("settings_") + what + "_" + GetParam().name + ".png";
-        EXPECT_TRUE(game.screenshot(path)) << path;
-        eng::Image image;
-        EXPECT_TRUE(eng::decodeImageFile(path, image)) << path;
-        return image.toRgba();
-    }
-    // Not the black of an empty frame.
-    static bool drawn(const eng::Image& image, int x, int y) {
-        if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
-            return false;
-        }
-        const uint8_t* p = &image.pixels[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
-        return p[0] + p[1] + p[2] > 60;
-    }
+    SettingsScreenshot() : DeviceScreenshot("settings", 10) {}
     // A top-level screen shown alone.
     void showAlone(ZGUI::Window* screen) {
         mainMenu->setVisible(false);
@@ -61,8 +33,6 @@ protected:
         screen->setAlwaysActive(true);
         game.frames(20);
     }
-
-    goo_test::GameStart game{GetParam().width, GetParam().height, GetParam().ppi};
 };
 
 TEST_P(SettingsScreenshot, TheOptionsScreen) {
