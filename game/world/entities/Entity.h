@@ -285,6 +285,9 @@ protected:
     bool special = false;
     bool gooReactionOnly = false;
 
+    // The play screen's particle pool, or none.
+    ParticleEngine* particlePool() const;
+
 private:
     GameWindow* gameWindow = nullptr;
 
@@ -297,8 +300,6 @@ private:
     void stepPlainTurn(double dt);
     // Plays a sound (none plays nothing) at this entity's volume and pan.
     void playSound(SoundEffect* sound);
-    // The play screen's particle pool, or none.
-    ParticleEngine* particlePool() const;
     // Whether e is the play screen's goo.
     bool isTheGoo(const Entity* e) const;
 };

@@ -1,7 +1,6 @@
 #include "EntityEnergy.h"
 
 #include "EmitTimer.h"
-#include "GameWindow.h"
 #include "Particle.h"
 #include "SpecialEffects.h"
 #include "ZGUIRandom.h"
@@ -10,20 +9,19 @@
 #include <cmath>
 
 EntityEnergy::EntityEnergy(EntityDef* def, ZGUI::Window* window)
-    : Entity(def, window), emitTimer(std::make_unique<ZGUI::EmitTimer>(5)) {
-    emitTimer->setRandomize(true);
-}
+    : Entity(def, window), emitTimer(SpecialEffects::randomTimer(5)) {}
 
 EntityEnergy::~EntityEnergy() = default;
 
 void EntityEnergy::update() {
     Entity::update();
-    if (beingEaten || deleteMe || !getGameWindow()) {
+    ParticleEngine* pool = particlePool();
+    if (beingEaten || deleteMe || !pool) {
         return;
     }
     const double f = std::sqrt(std::max(getActualArea(), 0.0));
     const double s = ZGUI::randomDouble(0.5, 2);
-    SpecialEffects::emit(getGameWindow()->getParticleEngine(), emitTimer->update(), [&](Particle& p) {
+    SpecialEffects::emit(pool, emitTimer->update(), [&](Particle& p) {
         p.cell = 0;
         p.pos =
             pos + SpecialEffects::polar(ZGUI::randomDouble(0.1, width * 0.35), ZGUI::randomDouble(0.1, 360));

@@ -1,29 +1,27 @@
 #include "EntitySoil.h"
 
 #include "EmitTimer.h"
-#include "GameWindow.h"
 #include "Manager.h"
 #include "Particle.h"
 #include "SpecialEffects.h"
 #include "ZGUIRandom.h"
 
 EntitySoil::EntitySoil(EntityDef* def, ZGUI::Window* window)
-    : Entity(def, window), emitTimer(std::make_unique<ZGUI::EmitTimer>(10)) {
-    emitTimer->setRandomize(true);
-}
+    : Entity(def, window), emitTimer(SpecialEffects::randomTimer(10)) {}
 
 EntitySoil::~EntitySoil() = default;
 
 void EntitySoil::update() {
     Entity::update();
-    if (ZGUI::Manager::slowDevice || beingEaten || deleteMe || !getGameWindow()) {
+    ParticleEngine* pool = particlePool();
+    if (ZGUI::Manager::slowDevice || beingEaten || deleteMe || !pool) {
         return;
     }
     const double s = ZGUI::randomDouble(0.8, 1.2);
     const double h = vel.getTheta();
     // Two sprays an emission, one off each side, leaving backwards slightly apart.
     int side = 0;
-    SpecialEffects::emit(getGameWindow()->getParticleEngine(), emitTimer->update() * 2, [&](Particle& p) {
+    SpecialEffects::emit(pool, emitTimer->update() * 2, [&](Particle& p) {
         const double sign = side++ % 2 == 0 ? -1 : 1;
         p.cell = 5;
         p.pos = pos + SpecialEffects::polar(width * 0.6, h + sign * 90);

@@ -1,5 +1,6 @@
 #include "SpecialEffects.h"
 
+#include "EmitTimer.h"
 #include "Particle.h"
 #include "ParticleEngine.h"
 
@@ -21,4 +22,10 @@ ZGUI::Vector2d SpecialEffects::polar(double length, double angle) {
     ZGUI::Vector2d v(length, 0);
     v.setTheta(angle);
     return v;
+}
+
+std::unique_ptr<ZGUI::EmitTimer> SpecialEffects::randomTimer(double perSecond) {
+    auto timer = std::make_unique<ZGUI::EmitTimer>(perSecond);
+    timer->setRandomize(true);
+    return timer;
 }

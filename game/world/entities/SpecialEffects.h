@@ -3,9 +3,13 @@
 #include "Vector2d.h"
 
 #include <functional>
+#include <memory>
 
 class Particle;
 class ParticleEngine;
+namespace ZGUI {
+class EmitTimer;
+}
 
 // What the special entity kinds share to give off particles from the play screen's pool.
 class SpecialEffects {
@@ -15,4 +19,6 @@ public:
     static void emit(ParticleEngine* pool, int count, const std::function<void(Particle&)>& fill);
     // A vector of that length at that angle (degrees): (length, 0) turned to the angle.
     static ZGUI::Vector2d polar(double length, double angle);
+    // An emission counter of that rate with its random factor on, as the effects use.
+    static std::unique_ptr<ZGUI::EmitTimer> randomTimer(double perSecond);
 };
