@@ -57,7 +57,7 @@ template <class P> bool mayTouch(const P& e, const P& f)
 
 
 PartitionLayer::PartitionLayer(double width, double height, double left, double top, double cellSize)
-    : width(width), height(height), cellSize(cellSize), cols(cellCount(width, cellSize)),
+    : cellSize(cellSize), cols(cellCount(width, cellSize)),
       rows(cellCount(height, cellSize)), left(left), top(top)
 {
     const std::size_t cells = std::size_t(cols) * std::size_t(rows);

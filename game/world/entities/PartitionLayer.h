@@ -132,7 +132,6 @@ private:
     bool laidOut = true;
     // A pass may have moved entities since the layout: a new layout takes their circles again.
     bool passSinceLayout = false;
-    double width, height;
     double cellSize;
     int cols, rows;
     double left, top;
