@@ -1,25 +1,11 @@
 #include "GlRenderTarget.h"
 
 #include "Log.h"
-#include "Texture.h"
-#include "Viewport.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace eng {
-
-namespace {
-
-GLint pixel(float value) {
-    return GLint(std::lround(value));
-}
-
-GLsizei extent(float value) {
-    return GLsizei(std::max(0L, std::lround(value)));
-}
-
-} // namespace
 
 void GlRenderTarget::attach() {
     textures_.attach();
@@ -32,6 +18,7 @@ void GlRenderTarget::attach() {
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    redrawDue_ = true;
 }
 
 void GlRenderTarget::detach() {
@@ -41,88 +28,114 @@ void GlRenderTarget::detach() {
         frameCopy_ = 0;
     }
     hasFrame_ = false;
+    copyCurrent_ = false;
 }
 
 void GlRenderTarget::beginFrame(const Viewport& viewport) {
     textures_.collect();
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, extent(viewport.frameWidth()), extent(viewport.frameHeight()));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-
-    Rect area = viewport.designAreaInFrame();
-    glViewport(pixel(area.x), pixel(area.y), extent(area.width), extent(area.height));
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // Vertices carry a z; a deep range keeps layered sprites from being clipped.
-    glOrtho(0, viewport.designWidth(), 0, viewport.designHeight(), -100000, 100000);
-    glMatrixMode(GL_MODELVIEW);
-}
-
-void GlRenderTarget::applyScissor(const Viewport& viewport) const {
-    if (!viewport.isScissorEnabled()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    Rect clip = viewport.scissorInFrame();
-    // Edges are rounded, not sizes, so that neighbouring clips meet without a gap.
-    GLint left = pixel(clip.x);
-    GLint bottom = pixel(clip.y);
-    GLint right = pixel(clip.x + clip.width);
-    GLint top = pixel(clip.y + clip.height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+    queued_.begin(viewport);
 }
 
 void GlRenderTarget::drawTriangles(const RenderCommand& command, const Viewport& viewport) {
-    const std::vector<Vertex>& vertices = command.vertices;
-    const std::vector<uint16_t>& indices = command.indices;
-    size_t count = indices.size() - indices.size() % 3;
-    if (vertices.empty() || count == 0) {
-        return;
+    if (!queued_.add(command, viewport) && !warnedIndices_) {
+        logFormat(LogPriority::Error, "renderer", "triangle command indexes past its %zu vertices; skipped",
+                  command.vertices.size());
+        warnedIndices_ = true;
     }
-    // GL would read past the vertex array for an index beyond it.
-    if (*std::max_element(indices.begin(), indices.begin() + long(count)) >= vertices.size()) {
-        if (!warnedIndices_) {
-            logFormat(LogPriority::Error, "renderer",
-                      "triangle command indexes past its %zu vertices; skipped", vertices.size());
-            warnedIndices_ = true;
-        }
-        return;
-    }
-    applyScissor(viewport);
-    glLoadMatrixf(command.modelView.m);
-    glBlendFunc(command.blend.src, command.blend.dst);
-    if (command.texture) {
-        glEnable(GL_TEXTURE_2D);
-        textures_.bind(*command.texture);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-        glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices[0].u);
-    } else {
-        glDisable(GL_TEXTURE_2D);
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    }
-    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices[0].x);
-    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices[0].r);
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_SHORT, indices.data());
 }
 
-void GlRenderTarget::endFrame(const Viewport& viewport) {
-    glDisable(GL_SCISSOR_TEST);
-    int width = int(extent(viewport.frameWidth()));
-    int height = int(extent(viewport.frameHeight()));
-    if (width == 0 || height == 0) {
-        return;
+void GlRenderTarget::endFrame(const Viewport&) {
+    const GlFrameShape shape = queued_.shape();
+    if (shape.frameWidth == 0 || shape.frameHeight == 0) {
+        return; // nothing to show until the window has a size again
     }
+    if (!redrawDue_ && queued_ == drawn_ && (!capturing_ || copyCurrent_)) {
+        return; // the window shows this frame already
+    }
+    draw(queued_);
+    std::swap(queued_, drawn_);
+    redrawDue_ = false;
+    frameDrawn_ = true;
     if (capturing_) {
-        copyFrame(width, height);
+        copyFrame(shape.frameWidth, shape.frameHeight);
     }
+    copyCurrent_ = capturing_;
     GLenum error = glGetError();
     if (error != GL_NO_ERROR && !warnedGlError_) {
         // Said once: a setting GL refused (a bad wrap or filter value, say) repeats every frame.
         logFormat(LogPriority::Error, "renderer", "OpenGL reported error 0x%x while drawing",
                   unsigned(error));
         warnedGlError_ = true;
+    }
+}
+
+bool GlRenderTarget::takeDrawnFrame() {
+    bool drawn = frameDrawn_;
+    frameDrawn_ = false;
+    return drawn;
+}
+
+void GlRenderTarget::draw(const GlDrawList& list) {
+    const GlFrameShape& shape = list.shape();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, shape.frameWidth, shape.frameHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glViewport(shape.areaX, shape.areaY, shape.areaWidth, shape.areaHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    // Vertices carry a z; a deep range keeps layered sprites from being clipped.
+    glOrtho(0, shape.designWidth, 0, shape.designHeight, -100000, 100000);
+    glMatrixMode(GL_MODELVIEW);
+    if (list.batches().empty()) {
+        return;
+    }
+    // One vertex array for the whole frame: batches differ in their index runs only.
+    const Vertex* vertices = list.vertices().data();
+    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &vertices->x);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices->r);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices->u);
+    const GlDrawState* current = nullptr;
+    for (const GlBatch& batch : list.batches()) {
+        applyState(batch, current ? *current : batch.state, current == nullptr);
+        current = &batch.state;
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                       list.indices().data() + batch.firstIndex);
+    }
+}
+
+void GlRenderTarget::applyState(const GlBatch& wanted, const GlDrawState& current, bool first) {
+    const GlDrawState& state = wanted.state;
+    if (first || state.scissored != current.scissored || state.scissorX != current.scissorX ||
+        state.scissorY != current.scissorY || state.scissorWidth != current.scissorWidth ||
+        state.scissorHeight != current.scissorHeight) {
+        if (state.scissored) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(state.scissorX, state.scissorY, state.scissorWidth, state.scissorHeight);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+    }
+    if (first || !(state.modelView == current.modelView)) {
+        glLoadMatrixf(state.modelView.m);
+    }
+    if (first || !(state.blend == current.blend)) {
+        glBlendFunc(state.blend.src, state.blend.dst);
+    }
+    const bool textured = state.textureName != 0;
+    if (first || textured != (current.textureName != 0)) {
+        if (textured) {
+            glEnable(GL_TEXTURE_2D);
+            glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        } else {
+            glDisable(GL_TEXTURE_2D);
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+    }
+    if (textured && (first || state.textureName != current.textureName ||
+                     state.textureRevision != current.textureRevision)) {
+        textures_.bind(*wanted.texture);
     }
 }
 

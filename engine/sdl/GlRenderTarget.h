@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlDrawList.h"
 #include "GlTextureStore.h"
 #include "Renderer.h"
 
@@ -13,8 +14,11 @@ namespace eng {
 // Draws the renderer's triangle commands with OpenGL's fixed-function
 // pipeline (client-side vertex arrays): the design area is projected onto the
 // viewport's letter-boxed design area, each command gets its model-view matrix, blend
-// pair and the viewport's scissor. While capturing, each finished frame is copied
-// aside on the GPU so that it can still be read after it has been shown.
+// pair and the viewport's scissor. The commands are gathered into batches first
+// (see GlDrawList) and drawn when the frame ends; a frame equal to the one last
+// drawn is not drawn again (the window still shows it) unless a redraw was asked
+// for. While capturing, each drawn frame is copied aside on the GPU so that it can
+// still be read after it has been shown.
 // Every call needs the window's GL context current.
 class GlRenderTarget : public RenderTarget {
 public:
@@ -31,6 +35,11 @@ public:
     void drawTriangles(const RenderCommand& command, const Viewport& viewport) override;
     void endFrame(const Viewport& viewport) override;
 
+    // Has the next frame drawn even when it equals the last one (the window lost its picture).
+    void redraw() { redrawDue_ = true; }
+    // Whether a frame was drawn since the last call, i.e. the back buffer has something to show.
+    bool takeDrawnFrame();
+
     // Keeps the frames finished from now on (the copy costs most of an idle frame).
     void setCapturing(bool on) { capturing_ = on; }
     // The last frame finished while capturing as RGBA8, rows top first. False when there is none.
@@ -38,16 +47,25 @@ public:
 
     // The textures' GL copies (for tests).
     const GlTextureStore& textures() const { return textures_; }
+    // The frame last drawn, in its batches (for tests).
+    const GlDrawList& lastDrawn() const { return drawn_; }
 
 private:
-    void applyScissor(const Viewport& viewport) const;
+    void draw(const GlDrawList& list);
+    // Sets what differs between the state in force (`current`, unless `first`) and `wanted`.
+    void applyState(const GlBatch& wanted, const GlDrawState& current, bool first);
     void copyFrame(int width, int height);
 
     GlTextureStore textures_;
+    GlDrawList queued_; // the frame being gathered
+    GlDrawList drawn_;  // the frame last drawn
+    bool redrawDue_ = true;
+    bool frameDrawn_ = false;
     GLuint frameCopy_ = 0;
     int copyWidth_ = 0;
     int copyHeight_ = 0;
     bool hasFrame_ = false;
+    bool copyCurrent_ = false; // the copy holds the frame last drawn
     bool capturing_ = false;
     bool warnedIndices_ = false;
     bool warnedGlError_ = false;

@@ -9,6 +9,24 @@
 
 namespace eng {
 
+namespace {
+
+// Window events after which the window may no longer show the last frame drawn.
+bool losesPicture(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 SdlBackend::~SdlBackend() {
     close();
 }
@@ -38,6 +56,9 @@ BackendSignals SdlBackend::pollEvents(FrameLoop& frameLoop, long) {
     syncFrameSize(frameLoop);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() && losesPicture(event.window)) {
+            target_.redraw();
+        }
         input_.handle(event, frameLoop, window_, signals);
     }
     if (signals.enteredForeground) {
@@ -48,7 +69,11 @@ BackendSignals SdlBackend::pollEvents(FrameLoop& frameLoop, long) {
 }
 
 void SdlBackend::present() {
-    window_.swap();
+    // An unchanged frame was not drawn: the window keeps showing the last one.
+    if (target_.takeDrawnFrame()) {
+        window_.swap();
+        ++framesShown_;
+    }
 }
 
 double SdlBackend::nextFrameDelta(double frameInterval) {

@@ -11,6 +11,9 @@ namespace eng {
 
 // The desktop back end: an SDL window drawn with OpenGL, the mouse, keyboard
 // and game controllers as input, SDL_mixer for sound, frames paced on the real clock.
+// A frame equal to the one on show is neither drawn nor swapped; window events
+// that may have spoilt the window's picture (exposed, shown, restored, resized)
+// have the next frame drawn anyway.
 class SdlBackend : public Backend {
 public:
     SdlBackend() = default;
@@ -35,6 +38,8 @@ public:
 
     // The render target, with its texture copies (for tests).
     const GlRenderTarget& glTarget() const { return target_; }
+    // Frames swapped onto the window so far: frames equal to the one shown are not.
+    long framesShown() const { return framesShown_; }
 
 private:
     // Gives the viewport the window's current drawable size.
@@ -46,6 +51,7 @@ private:
     SdlInput input_;
     SdlSoundPlayer audio_;
     FramePacer pacer_;
+    long framesShown_ = 0;
 };
 
 } // namespace eng

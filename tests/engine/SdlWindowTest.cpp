@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -326,6 +327,80 @@ TEST_F(SdlWindowTest, ResizedWindowKeepsTheDesignAreaLetterboxed) {
     EXPECT_EQ(grey(120, 50), 255);
     EXPECT_EQ(grey(120, 189), 255);
     EXPECT_EQ(grey(120, 220), 0);
+}
+
+TEST_F(SdlWindowTest, SpritesOfOnePictureDrawInOneCallWhereTheirMatricesPutThem) {
+    TexturePtr texture = makeTexture(1, 1, {kWhite});
+    Quad moved{0, 0, 10, 10, kRed};
+    moved.texture = texture.get();
+    moved.modelView = eng::Matrix4::translation(20, 20, 0);
+    draw(moved);
+    Quad grown = moved;
+    grown.colour = kGreen;
+    grown.modelView = eng::Matrix4::translation(60, 20, 0) * eng::Matrix4::scaling(3, 2, 1);
+    draw(grown);
+    Quad turned = moved;
+    turned.colour = kBlue;
+    turned.modelView = eng::Matrix4::translation(150, 20, 0) * eng::Matrix4::rotationZ(float(M_PI / 2));
+    draw(turned);
+    eng::Image image = frame();
+    EXPECT_EQ(backend_->glTarget().lastDrawn().batches().size(), 1u);
+    EXPECT_TRUE(near(atDesign(image, 25, 25), kRed));
+    EXPECT_TRUE(near(atDesign(image, 31, 25), kBlack));
+    EXPECT_TRUE(near(atDesign(image, 85, 35), kGreen)); // 30 by 20 from (60, 20)
+    EXPECT_TRUE(near(atDesign(image, 91, 35), kBlack));
+    EXPECT_TRUE(near(atDesign(image, 145, 25), kBlue)); // turned left about (150, 20)
+    EXPECT_TRUE(near(atDesign(image, 155, 25), kBlack));
+}
+
+TEST_F(SdlWindowTest, AnUnchangedFrameIsShownOnceUntilSomethingAsksForItAgain) {
+    TexturePtr texture = makeTexture(1, 1, {kRed});
+    Quad q{0, 0, 50, 50};
+    q.texture = texture.get();
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"the texture's pixels changed", [&] { texture->updatePixels({255, 0, 0, 255}); }},
+        {"the window was exposed",
+         [&] {
+             SDL_Event event{};
+             event.type = SDL_WINDOWEVENT;
+             event.window.windowID = SDL_GetWindowID(window());
+             event.window.event = SDL_WINDOWEVENT_EXPOSED;
+             SDL_PushEvent(&event);
+             // SDL may hand a pushed event out one poll later.
+             for (int i = 0; i < 3; ++i) {
+                 poll();
+                 SDL_Delay(10);
+             }
+         }},
+        {"a screenshot is wanted of a frame drawn without capturing",
+         [&] {
+             backend_->setCapturing(false);
+             draw({0, 0, 10, 10, kGreen}); // drawn and shown, not kept
+             frameLoop_->renderer().render(backend_->renderTarget(), viewport());
+             backend_->present();
+             backend_->setCapturing(true);
+         }},
+    };
+    draw(q);
+    EXPECT_TRUE(near(atDesign(frame(), 25, 25), kRed));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        long shown = backend_->framesShown();
+        draw(q);
+        EXPECT_TRUE(near(atDesign(frame(), 25, 25), kRed)); // the copy of the frame on show
+        EXPECT_EQ(backend_->framesShown(), shown);
+        c.ask();
+        shown = backend_->framesShown();
+        draw(q);
+        eng::Image image = frame();
+        EXPECT_EQ(backend_->framesShown(), shown + 1);
+        EXPECT_TRUE(near(atDesign(image, 25, 25), kRed));
+        EXPECT_TRUE(near(atDesign(image, 60, 25), kBlack));
+    }
 }
 
 } // namespace
