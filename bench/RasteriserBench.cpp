@@ -2,6 +2,7 @@
 // sprites into its 1280x720 picture: what a screenshot adds to a frame (the
 // PNG encoding after it is not counted). Beside it, the peer: SDL2's own
 // software renderer drawing the same plain quads (SDL_RenderGeometry, its blend mode).
+// `pixels_per_second` is the quads' covered pixels over the CPU time.
 #include "QuadFrame.h"
 #include "Texture.h"
 #include "Viewport.h"
@@ -31,6 +32,8 @@ void BM_RasteriseFrame(benchmark::State& state, BlitKind kind) {
     }
     state.SetComplexityN(count);
     state.SetItemsProcessed(state.iterations() * count);
+    state.counters["pixels_per_second"] =
+        benchmark::Counter(coveredPixels(commands), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // The same frame's quads through SDL2's software renderer into a 1280x720 surface.
@@ -76,6 +79,8 @@ void BM_SdlSoftwarePeer(benchmark::State& state) {
     }
     state.SetComplexityN(count);
     state.SetItemsProcessed(state.iterations() * count);
+    state.counters["pixels_per_second"] =
+        benchmark::Counter(coveredPixels(commands), benchmark::Counter::kIsIterationInvariantRate);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -54,6 +54,24 @@ void QuadFrame::queue(BlitKind kind, int count) {
     }
 }
 
+double coveredPixels(const eng::CommandList& commands) {
+    double pixels = 0;
+    for (const eng::RenderCommand& command : commands) {
+        for (size_t i = 0; i + 2 < command.indices.size(); i += 3) {
+            float x[3], y[3];
+            for (int k = 0; k < 3; ++k) {
+                const eng::Vertex& v = command.vertices.at(command.indices[i + size_t(k)]);
+                float z = v.z;
+                x[k] = v.x;
+                y[k] = v.y;
+                command.modelView.transformPoint(x[k], y[k], z);
+            }
+            pixels += std::abs(double(x[1] - x[0]) * (y[2] - y[0]) - double(x[2] - x[0]) * (y[1] - y[0])) / 2;
+        }
+    }
+    return pixels;
+}
+
 void quadCounts(benchmark::internal::Benchmark* bench) {
     bench->Arg(100)->Arg(1000)->Arg(KGraphicHost::kMaxQuadsPerFrame)->Complexity(benchmark::oN);
 }

@@ -35,6 +35,10 @@ private:
     KGraphicHost glow_;
 };
 
+// The frame pixels the triangles of a frame's commands cover (their areas
+// added up, parts off the frame included): what a sprite benchmark's pixel rate counts.
+double coveredPixels(const eng::CommandList& commands);
+
 // The frame sizes of every sprite benchmark: 100, 1000 and the frame's whole
 // quad budget, with the time fitted as growing linearly in the count.
 void quadCounts(benchmark::internal::Benchmark* bench);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ClipBox.h"
 #include "Renderer.h"
+#include "ScreenVertex.h"
 #include "TextureSampler.h"
 
 #include <cstdint>
@@ -16,7 +18,9 @@ struct Rect;
 // the GL back end does: pixel centres sampled, a top-left fill rule (so two
 // triangles sharing an edge cover each pixel once), vertex colour times
 // texel, the two blend pairs, clipping to the viewport and the scissor.
-// Frames are only drawn while capturing, so uncaptured frames cost nothing.
+// A sprite's quad (an axis-aligned rectangle) is drawn by its own fill, any
+// other triangle by the general one. Frames are only drawn while capturing,
+// so uncaptured frames cost nothing.
 class SoftwareRasteriser : public RenderTarget {
 public:
     // While on, every frame is rasterised; off, frames are skipped.
@@ -35,9 +39,6 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
 private:
-    struct ClipBox {
-        int x0, y0, x1, y1; // frame pixels, top left origin, x1 and y1 exclusive
-    };
     ClipBox clipBox(const Viewport& viewport) const;
     // The frame's sampler of a texture, rebuilt when the texture changed.
     const TextureSampler& samplerFor(const Texture& texture);
@@ -54,6 +55,8 @@ private:
     int height_ = 0;
     std::vector<uint8_t> pixels_;
     std::map<uint32_t, CachedSampler> samplers_; // by texture name, for one frame
+    std::vector<ScreenVertex> screen_;           // a command's vertices placed, room kept
+    std::vector<TexelColour> texels_;            // a span's texels, room kept
 };
 
 } // namespace eng

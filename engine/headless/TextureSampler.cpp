@@ -7,38 +7,12 @@ namespace eng {
 
 namespace {
 
-int wrapIndex(int i, int size, uint32_t mode) {
-    if (unsigned(i) < unsigned(size)) {
-        return i; // inside the texture every mode agrees
-    }
-    switch (mode) {
-    case gl::REPEAT: {
-        int m = i % size;
-        return m < 0 ? m + size : m;
-    }
-    case gl::MIRRORED_REPEAT: {
-        int period = 2 * size;
-        int m = i % period;
-        if (m < 0) {
-            m += period;
-        }
-        return m < size ? m : period - 1 - m;
-    }
-    default:
-        return std::clamp(i, 0, size - 1);
-    }
-}
-
 bool linearWithinLevel(uint32_t filter) {
     return filter == gl::LINEAR || filter == gl::LINEAR_MIPMAP_NEAREST || filter == gl::LINEAR_MIPMAP_LINEAR;
 }
 
 bool linearBetweenLevels(uint32_t minFilter) {
     return minFilter == gl::NEAREST_MIPMAP_LINEAR || minFilter == gl::LINEAR_MIPMAP_LINEAR;
-}
-
-Colour mix(const Colour& a, const Colour& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
 // Halves a level by averaging 2x2 texels (edges of odd sizes repeat).
@@ -59,10 +33,50 @@ std::vector<uint8_t> halve(const std::vector<uint8_t>& pixels, int width, int he
     return out;
 }
 
-// std::floor is a library call; this is the same for every float an int holds.
-int floorToInt(float value) {
-    int i = int(value);
-    return i - (float(i) > value);
+// Texel coordinates are stepped in fixed point with 32 fractional bits (a
+// span of thousands of pixels drifts by far less than the filter can see);
+// sub-texel positions and level weights keep 12 bits: closer than 1/4096
+// apart they filter alike, far finer than a byte step.
+constexpr int kPositionBits = 32;
+constexpr double kPositionOne = double(int64_t(1) << kPositionBits);
+constexpr int kFractionBits = 12;
+constexpr int kFractionOne = 1 << kFractionBits;
+// Coordinates and steps beyond these many texels (or not numbers) are held to
+// them, so that a span as wide as any frame stays inside the fixed point.
+constexpr double kFarthest = 1 << 24;
+constexpr double kLongestStep = 1 << 16;
+
+int64_t toPosition(double texels, double limit = kFarthest) {
+    if (!(std::abs(texels) < limit)) {
+        texels = texels > 0 ? limit : texels < 0 ? -limit : 0;
+    }
+    return int64_t(std::floor(texels * kPositionOne + 0.5));
+}
+
+// The texel a position lies in (the shift floors).
+int wholeOf(int64_t position) {
+    return int(position >> kPositionBits);
+}
+
+// The position's part above its texel, in 12 bits.
+int fractionOf(int64_t position) {
+    return int(position >> (kPositionBits - kFractionBits)) & (kFractionOne - 1);
+}
+
+// x + (y - x) * t for t in 12 bits, rounded; x and y at most 255 with 8 fractional bits.
+int32_t mixChannel(int32_t x, int32_t y, int t) {
+    return (x * (kFractionOne - t) + y * t + kFractionOne / 2) >> kFractionBits;
+}
+
+TexelColour mix(const TexelColour& a, const TexelColour& b, int t) {
+    return {mixChannel(a.r, b.r, t), mixChannel(a.g, b.g, t), mixChannel(a.b, b.b, t),
+            mixChannel(a.a, b.a, t)};
+}
+
+// Whether every texel a span's positions (first to last) read lies inside a
+// size of texels: `extra` is 1 when the texel after each is read too.
+bool staysInside(int64_t first, int64_t last, int extra, int size) {
+    return wholeOf(std::min(first, last)) >= 0 && wholeOf(std::max(first, last)) + extra < size;
 }
 
 } // namespace
@@ -91,41 +105,95 @@ TextureSampler::TextureSampler(const Texture& texture)
     }
 }
 
-const uint8_t* TextureSampler::texel(const Level& level, int x, int y) const {
-    return &(*level.pixels)[(size_t(y) * level.width + x) * 4];
+int TextureSampler::wrapIndex(int i, int size, uint32_t mode) {
+    if (unsigned(i) < unsigned(size)) {
+        return i; // inside the texture every mode agrees
+    }
+    switch (mode) {
+    case gl::REPEAT: {
+        int m = i % size;
+        return m < 0 ? m + size : m;
+    }
+    case gl::MIRRORED_REPEAT: {
+        int period = 2 * size;
+        int m = i % period;
+        if (m < 0) {
+            m += period;
+        }
+        return m < size ? m : period - 1 - m;
+    }
+    default:
+        return std::clamp(i, 0, size - 1);
+    }
 }
 
-Colour TextureSampler::sampleLevel(const Level& level, float u, float v, bool linear) const {
-    constexpr float kToUnit = 1.0f / 255.0f;
-    float x = u * level.width;
-    float y = v * level.height;
-    if (!linear) {
-        const uint8_t* p = texel(level, wrapIndex(floorToInt(x), level.width, params_.wrapS),
-                                 wrapIndex(floorToInt(y), level.height, params_.wrapT));
-        return {p[0] * kToUnit, p[1] * kToUnit, p[2] * kToUnit, p[3] * kToUnit};
+template <bool Wraps>
+TexelColour TextureSampler::nearest(const Level& level, int64_t x, int64_t y) const {
+    int column = wholeOf(x), row = wholeOf(y);
+    if (Wraps) {
+        column = wrapIndex(column, level.width, params_.wrapS);
+        row = wrapIndex(row, level.height, params_.wrapT);
     }
-    x -= 0.5f;
-    y -= 0.5f;
-    int x0 = floorToInt(x), y0 = floorToInt(y);
-    float fx = x - x0, fy = y - y0;
-    int left = wrapIndex(x0, level.width, params_.wrapS), right = wrapIndex(x0 + 1, level.width, params_.wrapS);
-    int top = wrapIndex(y0, level.height, params_.wrapT), bottom = wrapIndex(y0 + 1, level.height, params_.wrapT);
+    const uint8_t* p = texel(level, column, row);
+    return {p[0] << 8, p[1] << 8, p[2] << 8, p[3] << 8};
+}
+
+template <bool Wraps>
+TexelColour TextureSampler::bilinear(const Level& level, int64_t x, int64_t y) const {
+    const int x0 = wholeOf(x), y0 = wholeOf(y);
+    const int fx = fractionOf(x), fy = fractionOf(y);
+    int left = x0, right = x0 + 1, top = y0, bottom = y0 + 1;
+    if (Wraps) {
+        left = wrapIndex(left, level.width, params_.wrapS);
+        right = wrapIndex(right, level.width, params_.wrapS);
+        top = wrapIndex(top, level.height, params_.wrapT);
+        bottom = wrapIndex(bottom, level.height, params_.wrapT);
+    }
     const uint8_t* p00 = texel(level, left, top);
     const uint8_t* p10 = texel(level, right, top);
     const uint8_t* p01 = texel(level, left, bottom);
     const uint8_t* p11 = texel(level, right, bottom);
-    // Rows mixed across, then between, in the order the pair of mixes had.
-    float channel[4];
+    // Rows mixed across (kept to 8 fractional bits), then between.
+    int32_t channel[4];
     for (int c = 0; c < 4; ++c) {
-        float upper = p00[c] + (float(p10[c]) - p00[c]) * fx;
-        float lower = p01[c] + (float(p11[c]) - p01[c]) * fx;
-        channel[c] = (upper + (lower - upper) * fy) * kToUnit;
+        const int32_t upper = mixChannel(p00[c] << 8, p10[c] << 8, fx);
+        const int32_t lower = mixChannel(p01[c] << 8, p11[c] << 8, fx);
+        channel[c] = mixChannel(upper, lower, fy);
     }
     return {channel[0], channel[1], channel[2], channel[3]};
 }
 
-Colour TextureSampler::sample(float u, float v, float texelsPerPixel) const {
-    return sample(footprint(texelsPerPixel), u, v);
+template <bool Linear, bool Wraps>
+void TextureSampler::sampleLevelSpanWith(const Level& level, LevelSpan span, int count, TexelColour* out,
+                                         int upperWeight) const {
+    for (int i = 0; i < count; ++i, span.x += span.dx, span.y += span.dy) {
+        const TexelColour t = Linear ? bilinear<Wraps>(level, span.x, span.y) : nearest<Wraps>(level, span.x, span.y);
+        out[i] = upperWeight ? mix(out[i], t, upperWeight) : t;
+    }
+}
+
+void TextureSampler::sampleLevelSpan(const Level& level, bool linear, double u, double v, double du, double dv,
+                                     int count, TexelColour* out, int upperWeight) const {
+    // Linear filtering mixes the texels whose centres surround the point.
+    const double centre = linear ? 0.5 : 0;
+    const LevelSpan span{toPosition(u * level.width - centre), toPosition(v * level.height - centre),
+                         toPosition(du * level.width, kLongestStep), toPosition(dv * level.height, kLongestStep)};
+    const int extra = linear ? 1 : 0;
+    const bool inside = staysInside(span.x, span.x + span.dx * (count - 1), extra, level.width) &&
+                        staysInside(span.y, span.y + span.dy * (count - 1), extra, level.height);
+    if (linear) {
+        inside ? sampleLevelSpanWith<true, false>(level, span, count, out, upperWeight)
+               : sampleLevelSpanWith<true, true>(level, span, count, out, upperWeight);
+    } else {
+        inside ? sampleLevelSpanWith<false, false>(level, span, count, out, upperWeight)
+               : sampleLevelSpanWith<false, true>(level, span, count, out, upperWeight);
+    }
+}
+
+TexelColour TextureSampler::sample(float u, float v, float texelsPerPixel) const {
+    TexelColour colour;
+    sampleSpan(footprint(texelsPerPixel), u, v, 0, 0, 1, &colour);
+    return colour;
 }
 
 TextureSampler::Footprint TextureSampler::footprint(float texelsPerPixel) const {
@@ -148,15 +216,17 @@ TextureSampler::Footprint TextureSampler::footprint(float texelsPerPixel) const 
     return {&levels_[lower], &levels_[upper], lod - float(lower), linear};
 }
 
-Colour TextureSampler::sample(const Footprint& footprint, float u, float v) const {
+void TextureSampler::sampleSpan(const Footprint& footprint, double u, double v, double du, double dv, int count,
+                                TexelColour* out) const {
     if (!footprint.lower) {
-        return {};
+        std::fill(out, out + count, TexelColour{});
+        return;
     }
-    Colour lower = sampleLevel(*footprint.lower, u, v, footprint.linear);
-    if (!footprint.upper) {
-        return lower;
+    sampleLevelSpan(*footprint.lower, footprint.linear, u, v, du, dv, count, out, 0);
+    const int upperWeight = int(footprint.between * float(kFractionOne));
+    if (footprint.upper && upperWeight > 0) {
+        sampleLevelSpan(*footprint.upper, footprint.linear, u, v, du, dv, count, out, upperWeight);
     }
-    return mix(lower, sampleLevel(*footprint.upper, u, v, footprint.linear), footprint.between);
 }
 
 } // namespace eng

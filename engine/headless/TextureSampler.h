@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Rgba8.h"
 #include "Texture.h"
 
 #include <cstdint>
@@ -7,9 +8,10 @@
 
 namespace eng {
 
-// A colour with straight float channels 0..1 (premultiplied when the texels are).
-struct Colour {
-    float r = 0, g = 0, b = 0, a = 0;
+// A filtered texel colour with 8 fractional bits a channel: 256 is one step of
+// a byte, 65280 is full (premultiplied when the texels are).
+struct TexelColour {
+    int32_t r = 0, g = 0, b = 0, a = 0;
 };
 
 // Samples one texture as a GPU would: texel centres at half-texel offsets,
@@ -24,7 +26,7 @@ public:
 
     // The texel colour at (u, v) for a footprint of `texelsPerPixel` level-0
     // texels per frame pixel (above 1 the minifying filter is used).
-    Colour sample(float u, float v, float texelsPerPixel) const;
+    TexelColour sample(float u, float v, float texelsPerPixel) const;
 
     struct Level {
         int width, height;
@@ -39,11 +41,46 @@ public:
         bool linear = false;
     };
     Footprint footprint(float texelsPerPixel) const;
-    Colour sample(const Footprint& footprint, float u, float v) const;
+    // The texels of `count` pixels in a row, the first at (u, v), each next one
+    // (du, dv) further on: coordinates are stepped in fixed point, and the
+    // wrap is only worked out for a span that leaves the texture.
+    void sampleSpan(const Footprint& footprint, double u, double v, double du, double dv, int count,
+                    TexelColour* out) const;
+
+    // Level 0's texel at whole texel coordinates, wrapped as the texture asks
+    // and not filtered: for spans whose pixel centres sit on texel centres.
+    int width() const { return levels_[0].width; }
+    int height() const { return levels_[0].height; }
+    Rgba8 texelAt(int x, int y) const {
+        if (unsigned(x) >= unsigned(width())) {
+            x = wrapIndex(x, width(), params_.wrapS);
+        }
+        if (unsigned(y) >= unsigned(height())) {
+            y = wrapIndex(y, height(), params_.wrapT);
+        }
+        const uint8_t* p = texel(levels_[0], x, y);
+        return {p[0], p[1], p[2], p[3]};
+    }
 
 private:
-    Colour sampleLevel(const Level& level, float u, float v, bool linear) const;
-    const uint8_t* texel(const Level& level, int x, int y) const; // x, y already wrapped
+    static int wrapIndex(int i, int size, uint32_t mode);
+    // Texel coordinates of a level in fixed point, at the first pixel and per pixel.
+    struct LevelSpan {
+        int64_t x, y, dx, dy;
+    };
+    // Writes the level's texels, or mixes them in with `upperWeight` (12 bits) when it is not 0.
+    void sampleLevelSpan(const Level& level, bool linear, double u, double v, double du, double dv, int count,
+                         TexelColour* out, int upperWeight) const;
+    template <bool Linear, bool Wraps>
+    void sampleLevelSpanWith(const Level& level, LevelSpan span, int count, TexelColour* out,
+                             int upperWeight) const;
+    template <bool Wraps>
+    TexelColour nearest(const Level& level, int64_t x, int64_t y) const;
+    template <bool Wraps>
+    TexelColour bilinear(const Level& level, int64_t x, int64_t y) const;
+    const uint8_t* texel(const Level& level, int x, int y) const { // x, y already wrapped
+        return &(*level.pixels)[(size_t(y) * size_t(level.width) + size_t(x)) * 4];
+    }
 
     TextureParams params_;
     bool mipmapped_;

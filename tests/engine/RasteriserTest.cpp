@@ -212,7 +212,7 @@ TEST(TextureSamplerTest, WrapModesPickTheRightTexel) {
         auto* texture = new eng::Texture(4, 1, {10, 0, 0, 255, 20, 0, 0, 255, 30, 0, 0, 255, 40, 0, 0, 255});
         texture->setParameters({eng::gl::NEAREST, eng::gl::NEAREST, c.wrap, c.wrap});
         eng::TextureSampler sampler(*texture);
-        EXPECT_EQ(std::lround(sampler.sample(c.u, 0.5f, 1).r * 255), c.red)
+        EXPECT_EQ(std::lround(sampler.sample(c.u, 0.5f, 1).r / 256.0), c.red)
             << "wrap " << c.wrap << " u " << c.u;
         texture->release();
     }
@@ -221,10 +221,10 @@ TEST(TextureSamplerTest, WrapModesPickTheRightTexel) {
 TEST(TextureSamplerTest, LinearFilterIsExactAtTexelCentresAndMixesBetweenThem) {
     auto* texture = new eng::Texture(4, 1, {10, 0, 0, 255, 20, 0, 0, 255, 30, 0, 0, 255, 40, 0, 0, 255});
     eng::TextureSampler sampler(*texture); // linear by default
-    EXPECT_NEAR(sampler.sample(1.5f / 4, 0.5f, 1).r * 255, 20, 0.01);
-    EXPECT_NEAR(sampler.sample(0.5f, 0.5f, 1).r * 255, 25, 0.01);
+    EXPECT_NEAR(sampler.sample(1.5f / 4, 0.5f, 1).r / 256.0, 20, 0.01);
+    EXPECT_NEAR(sampler.sample(0.5f, 0.5f, 1).r / 256.0, 25, 0.01);
     // Clamped at the edge: the outer half texel keeps the edge colour.
-    EXPECT_NEAR(sampler.sample(0.01f, 0.5f, 1).r * 255, 10, 0.01);
+    EXPECT_NEAR(sampler.sample(0.01f, 0.5f, 1).r / 256.0, 10, 0.01);
     texture->release();
 }
 
@@ -234,8 +234,8 @@ TEST(TextureSamplerTest, MipmapsAverageWhenMinifying) {
         {eng::gl::NEAREST_MIPMAP_NEAREST, eng::gl::NEAREST, eng::gl::CLAMP_TO_EDGE, eng::gl::CLAMP_TO_EDGE});
     texture->generateMipmaps();
     eng::TextureSampler sampler(*texture);
-    EXPECT_NEAR(sampler.sample(0.25f, 0.25f, 1).r * 255, 0, 0.01);   // magnified: level 0
-    EXPECT_NEAR(sampler.sample(0.25f, 0.25f, 2).r * 255, 100, 0.01); // two texels a pixel: level 1
+    EXPECT_NEAR(sampler.sample(0.25f, 0.25f, 1).r / 256.0, 0, 0.01);   // magnified: level 0
+    EXPECT_NEAR(sampler.sample(0.25f, 0.25f, 2).r / 256.0, 100, 0.01); // two texels a pixel: level 1
     texture->release();
 }
 

@@ -1,0 +1,147 @@
+#include "TriangleFill.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace eng {
+
+namespace {
+
+// Twice the signed area of (a, b, p); positive when p lies left of a->b in y-down frame space.
+int64_t edge(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t px, int64_t py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+// The top-left rule for a triangle wound so that its edge functions are positive inside.
+bool isTopLeft(const ScreenVertex& a, const ScreenVertex& b) {
+    int64_t dy = b.y - a.y;
+    int64_t dx = b.x - a.x;
+    return dy < 0 || (dy == 0 && dx > 0);
+}
+
+// The pixels x of a row where w0 + step * x >= 0, for x in [first, last): an
+// edge's part of the row's span, found once instead of testing every pixel.
+void clipSpan(int64_t w0, int64_t step, int& first, int& last) {
+    if (step == 0) {
+        if (w0 < 0) {
+            last = first;
+        }
+        return;
+    }
+    if (step > 0) {
+        // Smallest x with step * x >= -w0.
+        int64_t n = -w0;
+        int64_t x = n >= 0 ? (n + step - 1) / step : -((-n) / step);
+        first = int(std::max<int64_t>(first, x));
+    } else {
+        // Largest x with (-step) * x <= w0, plus one.
+        int64_t d = -step;
+        int64_t x = w0 >= 0 ? w0 / d : -((-w0 + d - 1) / d);
+        last = int(std::min<int64_t>(last, x + 1));
+    }
+}
+
+PixelAttributes attributesOf(const ScreenVertex& p) {
+    return {p.u, p.v, float(p.colour.r), float(p.colour.g), float(p.colour.b), float(p.colour.a)};
+}
+
+// Attribute planes of a triangle: the value at a pixel from the vertices'
+// weights (edge functions), and the steps across and down a pixel.
+class AttributePlanes {
+public:
+    AttributePlanes(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, int64_t area)
+        : a_(attributesOf(a)), b_(attributesOf(b)), c_(attributesOf(c)), invArea_(1.0 / double(area)),
+          area_(area) {
+        // d(weight)/dx and d(weight)/dy of each vertex, per pixel.
+        const double s = double(kSubPixel) * invArea_;
+        across_ = combine(double(b.y - c.y) * s, double(c.y - a.y) * s, double(a.y - b.y) * s);
+        down_ = combine(double(c.x - b.x) * s, double(a.x - c.x) * s, double(b.x - a.x) * s);
+    }
+
+    const PixelAttributes& across() const { return across_; }
+    const PixelAttributes& down() const { return down_; }
+    // At a point whose exact weights for a and b are wa and wb.
+    PixelAttributes at(int64_t wa, int64_t wb) const {
+        return combine(double(wa) * invArea_, double(wb) * invArea_, double(area_ - wa - wb) * invArea_);
+    }
+
+private:
+    PixelAttributes combine(double la, double lb, double lc) const {
+        auto mix = [&](float PixelAttributes::*field) {
+            return float(a_.*field * la + b_.*field * lb + c_.*field * lc);
+        };
+        return {mix(&PixelAttributes::u), mix(&PixelAttributes::v), mix(&PixelAttributes::r),
+                mix(&PixelAttributes::g), mix(&PixelAttributes::b), mix(&PixelAttributes::a)};
+    }
+
+    PixelAttributes a_, b_, c_, across_, down_;
+    double invArea_;
+    int64_t area_;
+};
+
+} // namespace
+
+void TriangleFill::draw(const ScreenVertex& first, const ScreenVertex& second, const ScreenVertex& third) const {
+    const ScreenVertex* a = &first;
+    const ScreenVertex* b = &second;
+    const ScreenVertex* c = &third;
+    int64_t area = edge(a->x, a->y, b->x, b->y, c->x, c->y);
+    if (area == 0) {
+        return;
+    }
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    // Pixels whose centres may be inside.
+    int64_t minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
+    int64_t minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
+    int px0 = int(std::max<int64_t>(clip_.x0, (minX - kSubPixel / 2) / kSubPixel));
+    int px1 = int(std::min<int64_t>(clip_.x1, (maxX + kSubPixel / 2) / kSubPixel + 1));
+    int py0 = int(std::max<int64_t>(clip_.y0, (minY - kSubPixel / 2) / kSubPixel));
+    int py1 = int(std::min<int64_t>(clip_.y1, (maxY + kSubPixel / 2) / kSubPixel + 1));
+    if (px0 >= px1 || py0 >= py1) {
+        return;
+    }
+
+    const AttributePlanes planes(*a, *b, *c, area);
+    painter_.setTextureSteps(planes.across().u, planes.across().v, planes.down().u, planes.down().v);
+    if (a->colour == b->colour && a->colour == c->colour) {
+        painter_.setFlatColour(a->colour);
+    } else {
+        painter_.setSmoothColour();
+    }
+
+    // Edge functions at the first pixel's centre and their steps per pixel;
+    // an edge that is not top-left loses its zero (integers: w >= 1).
+    struct Edge {
+        int64_t atStart, stepX, stepY, bias;
+    };
+    auto makeEdge = [&](const ScreenVertex& p, const ScreenVertex& q) {
+        int64_t sx = int64_t(px0) * kSubPixel + kSubPixel / 2;
+        int64_t sy = int64_t(py0) * kSubPixel + kSubPixel / 2;
+        int64_t bias = isTopLeft(p, q) ? 0 : 1;
+        return Edge{edge(p.x, p.y, q.x, q.y, sx, sy) - bias, -(q.y - p.y) * kSubPixel, (q.x - p.x) * kSubPixel,
+                    bias};
+    };
+    const Edge ea = makeEdge(*b, *c); // edge opposite a
+    const Edge eb = makeEdge(*c, *a);
+    const Edge ec = makeEdge(*a, *b);
+
+    int64_t rowA = ea.atStart, rowB = eb.atStart, rowC = ec.atStart;
+    for (int py = py0; py < py1; ++py, rowA += ea.stepY, rowB += eb.stepY, rowC += ec.stepY) {
+        int begin = 0, end = px1 - px0;
+        clipSpan(rowA, ea.stepX, begin, end);
+        clipSpan(rowB, eb.stepX, begin, end);
+        clipSpan(rowC, ec.stepX, begin, end);
+        if (begin >= end) {
+            continue;
+        }
+        // Exact weights (the bias put back) at the span's first pixel.
+        const PixelAttributes start =
+            planes.at(rowA + ea.bias + ea.stepX * begin, rowB + eb.bias + eb.stepX * begin);
+        painter_.paint(px0 + begin, py, end - begin, start, planes.across());
+    }
+}
+
+} // namespace eng
