@@ -20,6 +20,11 @@ struct PixelBlend {
     // A source of all zeros leaves the pixel as it is, so clear texels may be skipped.
     static constexpr bool kClearSourceKeepsPixel =
         Destination == BlendFactor::One || Destination == BlendFactor::OneMinusSourceAlpha;
+    // An opaque source replaces the pixel (its factor one, the pixel's zero),
+    // so the opaque texels of a sprite are copied.
+    static constexpr bool kOpaqueSourceReplaces =
+        Source == BlendFactor::One &&
+        (Destination == BlendFactor::Zero || Destination == BlendFactor::OneMinusSourceAlpha);
 
     static void apply(uint8_t* pixel, Rgba8 source) {
         const unsigned fs = factor<Source>(source.a);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace eng {
 
@@ -34,12 +36,30 @@ uint8_t toByte(float channel) {
     return uint8_t(std::clamp(channel, 0.0f, 255.0f) + 0.5f);
 }
 
+Rgba8 load(const uint8_t* texel) {
+    return {texel[0], texel[1], texel[2], texel[3]};
+}
+
 template <class Blend>
 void put(uint8_t* pixel, Rgba8 source) {
     if (Blend::kClearSourceKeepsPixel && source.isClear()) {
         return; // the transparent texels of a sprite cost nothing
     }
+    if (Blend::kOpaqueSourceReplaces && source.a == 255) {
+        std::memcpy(pixel, &source, 4);
+        return;
+    }
     Blend::apply(pixel, source);
+}
+
+// Blends a span's pixels, pixel i taking sourceAt(i). The sources are worked
+// out from values held here, not read through the painter, since every byte
+// written to the frame could otherwise alias them.
+template <class Blend, class SourceAt>
+void blendSpan(uint8_t* pixel, int count, SourceAt sourceAt) {
+    for (int i = 0; i < count; ++i, pixel += 4) {
+        put<Blend>(pixel, sourceAt(i));
+    }
 }
 
 } // namespace
@@ -79,29 +99,38 @@ void SpanPainter::paintWith(int x, int y, int count, const PixelAttributes& star
     if (sampler_) {
         sampler_->sampleSpan(footprint_, start.u, start.v, step.u, step.v, count, texels_);
     }
-    const bool white = flat_ && flatColour_ == Rgba8{255, 255, 255, 255};
-    uint8_t* pixel = pixelAt(x, y);
-    for (int i = 0; i < count; ++i, pixel += 4) {
-        Rgba8 source = flatColour_;
-        if (!flat_) {
+    const bool textured = sampler_ != nullptr;
+    const bool smooth = !flat_;
+    const Rgba8 flat = flatColour_;
+    const bool white = !smooth && flat == Rgba8{255, 255, 255, 255};
+    const TexelColour* texels = texels_;
+    blendSpan<Blend>(pixelAt(x, y), count, [=](int i) {
+        Rgba8 colour = flat;
+        if (smooth) {
             const float at = float(i);
-            source = {toByte(start.r + step.r * at), toByte(start.g + step.g * at), toByte(start.b + step.b * at),
+            colour = {toByte(start.r + step.r * at), toByte(start.g + step.g * at), toByte(start.b + step.b * at),
                       toByte(start.a + step.a * at)};
         }
-        if (sampler_) {
-            source = white ? toBytes(texels_[i]) : modulate(texels_[i], source);
+        if (!textured) {
+            return colour;
         }
-        put<Blend>(pixel, source);
-    }
+        return white ? toBytes(texels[i]) : modulate(texels[i], colour);
+    });
 }
 
 template <class Blend>
 void SpanPainter::paintTexelRunWith(int x, int y, int count, int texelX, int texelStep, int texelY) const {
-    const bool white = flatColour_ == Rgba8{255, 255, 255, 255};
-    uint8_t* pixel = pixelAt(x, y);
-    for (int i = 0; i < count; ++i, pixel += 4, texelX += texelStep) {
-        const Rgba8 texel = sampler_->texelAt(texelX, texelY);
-        put<Blend>(pixel, white ? texel : modulate(texel, flatColour_));
+    const Rgba8 colour = flatColour_;
+    const bool white = colour == Rgba8{255, 255, 255, 255};
+    auto tint = [=](Rgba8 texel) { return white ? texel : modulate(texel, colour); };
+    if (const uint8_t* row = sampler_->rowHolding(texelX, texelX + texelStep * (count - 1), texelY)) {
+        const uint8_t* first = row + 4 * ptrdiff_t(texelX);
+        const ptrdiff_t stride = 4 * ptrdiff_t(texelStep);
+        blendSpan<Blend>(pixelAt(x, y), count, [=](int i) { return tint(load(first + stride * i)); });
+    } else {
+        const TextureSampler* sampler = sampler_;
+        blendSpan<Blend>(pixelAt(x, y), count,
+                         [=](int i) { return tint(sampler->texelAt(texelX + texelStep * i, texelY)); });
     }
 }
 

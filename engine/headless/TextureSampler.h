@@ -47,10 +47,18 @@ public:
     void sampleSpan(const Footprint& footprint, double u, double v, double du, double dv, int count,
                     TexelColour* out) const;
 
-    // Level 0's texel at whole texel coordinates, wrapped as the texture asks
-    // and not filtered: for spans whose pixel centres sit on texel centres.
+    // Level 0's texels at whole texel coordinates, not filtered: for spans
+    // whose pixel centres sit on texel centres.
     int width() const { return levels_[0].width; }
     int height() const { return levels_[0].height; }
+    // Row y's texels (RGBA8) when y and the columns first..last lie inside the
+    // texture, so that nothing wraps; null otherwise.
+    const uint8_t* rowHolding(int first, int last, int y) const {
+        const bool inside = unsigned(first) < unsigned(width()) && unsigned(last) < unsigned(width()) &&
+                            unsigned(y) < unsigned(height());
+        return inside ? texel(levels_[0], 0, y) : nullptr;
+    }
+    // One texel, wrapped as the texture asks.
     Rgba8 texelAt(int x, int y) const {
         if (unsigned(x) >= unsigned(width())) {
             x = wrapIndex(x, width(), params_.wrapS);
