@@ -21,8 +21,9 @@ constexpr int kSpriteSide = 32;
 
 // How a frame's sprites change from one frame to the next.
 enum class Motion {
-    Still,  // the same frame again and again
-    Moving, // every sprite one pixel further each frame
+    Still,     // the same frame again and again
+    OneMoving, // the first sprite one pixel further each frame, the others still
+    Moving,    // every sprite one pixel further each frame
 };
 
 // A 1280x720 window with a design area of the same size and a 32x32 picture.
@@ -42,7 +43,8 @@ public:
         std::vector<uint8_t> rgba(size_t(kSpriteSide) * kSpriteSide * 4);
         for (size_t i = 0; i < rgba.size(); i += 4) {
             // A soft disc, premultiplied: the usual sprite.
-            int x = int(i / 4) % kSpriteSide - kSpriteSide / 2, y = int(i / 4) / kSpriteSide - kSpriteSide / 2;
+            int x = int(i / 4) % kSpriteSide - kSpriteSide / 2,
+                y = int(i / 4) / kSpriteSide - kSpriteSide / 2;
             uint8_t alpha = x * x + y * y < kSpriteSide * kSpriteSide / 4 ? 255 : 0;
             rgba[i] = rgba[i + 1] = rgba[i + 2] = uint8_t(alpha / 2);
             rgba[i + 3] = alpha;
@@ -58,8 +60,9 @@ public:
 
     bool isOpen() const { return open_; }
 
-    // One frame of `count` sprites, each placed by a model-view matrix of its own as the game places them.
-    void draw(int count, float shift) {
+    // One frame of `count` sprites, each placed by a model-view matrix of its own as the game
+    // places them; the first `moved` of them `shift` pixels to the right.
+    void draw(int count, int moved, float shift) {
         eng::Renderer& renderer = frameLoop_->renderer();
         const float side = float(kSpriteSide);
         const eng::Vertex corners[4] = {{0, 0, 0, 255, 255, 255, 255, 0, 1},
@@ -69,10 +72,10 @@ public:
         const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
         const int columns = (kWidth - kSpriteSide) / 8;
         for (int i = 0; i < count; ++i) {
-            float x = float((i * 8) % (columns * 8)) + shift;
+            float x = float((i * 8) % (columns * 8)) + (i < moved ? shift : 0);
             float y = float((i / columns * 24) % (kHeight - kSpriteSide));
-            renderer.addTriangles(float(i), picture_, eng::BlendPair::premultiplied(), {corners, 4, indices, 6},
-                                  eng::Matrix4::translation(x, y, 0));
+            renderer.addTriangles(float(i), picture_, eng::BlendPair::premultiplied(),
+                                  {corners, 4, indices, 6}, eng::Matrix4::translation(x, y, 0));
         }
         backend_->pollEvents(*frameLoop_, 0);
         renderer.render(backend_->renderTarget(), *frameLoop_->viewport());
@@ -95,7 +98,8 @@ void BM_WindowFrame(benchmark::State& state, Motion motion) {
     const int count = int(state.range(0));
     long frame = 0;
     for (auto _ : state) {
-        window.draw(count, motion == Motion::Moving ? float(frame % 8) : 0);
+        const int moved = motion == Motion::Still ? 0 : motion == Motion::OneMoving ? 1 : count;
+        window.draw(count, moved, float(frame % 8));
         ++frame;
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -103,6 +107,11 @@ void BM_WindowFrame(benchmark::State& state, Motion motion) {
 
 BENCHMARK_CAPTURE(BM_WindowFrame, still, Motion::Still)
     ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowFrame, one_moving, Motion::OneMoving)
     ->Arg(100)
     ->Arg(1000)
     ->MeasureProcessCPUTime()

@@ -42,17 +42,16 @@ void applyScissor(const Viewport& viewport, GlDrawState& state) {
     state.scissorHeight = std::max(0, top - bottom);
 }
 
-template <typename T>
-bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+template <typename T> bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 } // namespace
 
 bool GlFrameShape::operator==(const GlFrameShape& o) const {
-    return frameWidth == o.frameWidth && frameHeight == o.frameHeight && areaX == o.areaX && areaY == o.areaY &&
-           areaWidth == o.areaWidth && areaHeight == o.areaHeight && designWidth == o.designWidth &&
-           designHeight == o.designHeight;
+    return frameWidth == o.frameWidth && frameHeight == o.frameHeight && areaX == o.areaX &&
+           areaY == o.areaY && areaWidth == o.areaWidth && areaHeight == o.areaHeight &&
+           designWidth == o.designWidth && designHeight == o.designHeight;
 }
 
 bool GlDrawState::operator==(const GlDrawState& o) const {

@@ -29,6 +29,7 @@ void GlRenderTarget::detach() {
     }
     hasFrame_ = false;
     copyCurrent_ = false;
+    redrawDue_ = true;
 }
 
 void GlRenderTarget::beginFrame(const Viewport& viewport) {
@@ -49,13 +50,25 @@ void GlRenderTarget::endFrame(const Viewport&) {
     if (shape.frameWidth == 0 || shape.frameHeight == 0) {
         return; // nothing to show until the window has a size again
     }
-    if (!redrawDue_ && queued_ == drawn_ && (!capturing_ || copyCurrent_)) {
-        return; // the window shows this frame already
+    const PixelRect frame{0, 0, shape.frameWidth, shape.frameHeight};
+    PixelRect area = frame;
+    if (!redrawDue_) {
+        if (!keepsBackBuffer_) {
+            area = queued_ == drawn_ ? PixelRect{} : frame;
+        } else if (!GlDamage::between(drawn_, queued_, area)) {
+            area = frame;
+        }
     }
-    draw(queued_);
+    if (area.empty()) {
+        if (!capturing_ || copyCurrent_) {
+            return; // the window shows this frame already
+        }
+        area = frame; // drawn again for its copy
+    }
+    draw(queued_, area);
     std::swap(queued_, drawn_);
     redrawDue_ = false;
-    frameDrawn_ = true;
+    toShow_.unite(area);
     if (capturing_) {
         copyFrame(shape.frameWidth, shape.frameHeight);
     }
@@ -69,15 +82,17 @@ void GlRenderTarget::endFrame(const Viewport&) {
     }
 }
 
-bool GlRenderTarget::takeDrawnFrame() {
-    bool drawn = frameDrawn_;
-    frameDrawn_ = false;
-    return drawn;
+bool GlRenderTarget::takeDrawnFrame(PixelRect& area) {
+    area = toShow_;
+    toShow_ = PixelRect{};
+    return !area.empty();
 }
 
-void GlRenderTarget::draw(const GlDrawList& list) {
+void GlRenderTarget::draw(const GlDrawList& list, const PixelRect& area) {
     const GlFrameShape& shape = list.shape();
-    glDisable(GL_SCISSOR_TEST);
+    const bool whole = area == PixelRect{0, 0, shape.frameWidth, shape.frameHeight};
+    scissorKnown_ = false;
+    setScissor(!whole, area);
     glViewport(0, 0, shape.frameWidth, shape.frameHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -98,25 +113,37 @@ void GlRenderTarget::draw(const GlDrawList& list) {
     glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices->u);
     const GlDrawState* current = nullptr;
     for (const GlBatch& batch : list.batches()) {
-        applyState(batch, current ? *current : batch.state, current == nullptr);
-        current = &batch.state;
+        const GlDrawState& state = batch.state;
+        PixelRect clip{state.scissorX, state.scissorY, state.scissorWidth, state.scissorHeight};
+        if (state.scissored) {
+            setScissor(true, whole ? clip : clip.clippedTo(area));
+        } else {
+            setScissor(!whole, area);
+        }
+        applyState(batch, current ? *current : state, current == nullptr);
+        current = &state;
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                        list.indices().data() + batch.firstIndex);
     }
 }
 
+void GlRenderTarget::setScissor(bool on, const PixelRect& rect) {
+    if (scissorKnown_ && on == scissorOn_ && (!on || rect == scissor_)) {
+        return;
+    }
+    if (on) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(rect.x, rect.y, rect.width, rect.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    scissorKnown_ = true;
+    scissorOn_ = on;
+    scissor_ = rect;
+}
+
 void GlRenderTarget::applyState(const GlBatch& wanted, const GlDrawState& current, bool first) {
     const GlDrawState& state = wanted.state;
-    if (first || state.scissored != current.scissored || state.scissorX != current.scissorX ||
-        state.scissorY != current.scissorY || state.scissorWidth != current.scissorWidth ||
-        state.scissorHeight != current.scissorHeight) {
-        if (state.scissored) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(state.scissorX, state.scissorY, state.scissorWidth, state.scissorHeight);
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
-    }
     if (first || !(state.modelView == current.modelView)) {
         glLoadMatrixf(state.modelView.m);
     }

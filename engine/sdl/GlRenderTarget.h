@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GlDamage.h"
 #include "GlDrawList.h"
 #include "GlTextureStore.h"
 #include "Renderer.h"
@@ -17,7 +18,8 @@ namespace eng {
 // pair and the viewport's scissor. The commands are gathered into batches first
 // (see GlDrawList) and drawn when the frame ends; a frame equal to the one last
 // drawn is not drawn again (the window still shows it) unless a redraw was asked
-// for. While capturing, each drawn frame is copied aside on the GPU so that it can
+// for, and where the back buffer is kept only the part that changed is drawn
+// (see GlDamage). While capturing, each drawn frame is copied aside on the GPU so that it can
 // still be read after it has been shown.
 // Every call needs the window's GL context current.
 class GlRenderTarget : public RenderTarget {
@@ -35,10 +37,14 @@ public:
     void drawTriangles(const RenderCommand& command, const Viewport& viewport) override;
     void endFrame(const Viewport& viewport) override;
 
-    // Has the next frame drawn even when it equals the last one (the window lost its picture).
+    // Has the next frame drawn whole even when it equals the last one (the window lost its picture).
     void redraw() { redrawDue_ = true; }
-    // Whether a frame was drawn since the last call, i.e. the back buffer has something to show.
-    bool takeDrawnFrame();
+    // Whether the back buffer still holds the frame last drawn when the next one starts
+    // (the window shows frames without swapping): a frame then redraws only what changed.
+    void setKeepsBackBuffer(bool kept) { keepsBackBuffer_ = kept; }
+    bool keepsBackBuffer() const { return keepsBackBuffer_; }
+    // The part of the back buffer drawn since the last call, to be shown; false when none was.
+    bool takeDrawnFrame(PixelRect& area);
 
     // Keeps the frames finished from now on (the copy costs most of an idle frame).
     void setCapturing(bool on) { capturing_ = on; }
@@ -51,16 +57,24 @@ public:
     const GlDrawList& lastDrawn() const { return drawn_; }
 
 private:
-    void draw(const GlDrawList& list);
-    // Sets what differs between the state in force (`current`, unless `first`) and `wanted`.
+    // Draws the part `area` of the frame.
+    void draw(const GlDrawList& list, const PixelRect& area);
+    // Sets what differs between the state in force (`current`, unless `first`) and `wanted`,
+    // but for the scissor.
     void applyState(const GlBatch& wanted, const GlDrawState& current, bool first);
+    // Switches the scissor test, unless it is already as asked.
+    void setScissor(bool on, const PixelRect& rect);
     void copyFrame(int width, int height);
 
     GlTextureStore textures_;
     GlDrawList queued_; // the frame being gathered
     GlDrawList drawn_;  // the frame last drawn
     bool redrawDue_ = true;
-    bool frameDrawn_ = false;
+    bool keepsBackBuffer_ = false;
+    PixelRect toShow_;
+    bool scissorKnown_ = false; // the scissor in force is scissorOn_ and scissor_
+    bool scissorOn_ = false;
+    PixelRect scissor_;
     GLuint frameCopy_ = 0;
     int copyWidth_ = 0;
     int copyHeight_ = 0;

@@ -36,6 +36,7 @@ bool SdlBackend::open(FrameLoop& frameLoop, int frameWidth, int frameHeight) {
         return false;
     }
     target_.attach();
+    target_.setKeepsBackBuffer(window_.keepsBackBuffer());
     window_.describeDisplay(frameLoop.device());
     audio_.open();
     return true;
@@ -56,7 +57,8 @@ BackendSignals SdlBackend::pollEvents(FrameLoop& frameLoop, long) {
     syncFrameSize(frameLoop);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() && losesPicture(event.window)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.windowID == window_.id() &&
+            losesPicture(event.window)) {
             target_.redraw();
         }
         input_.handle(event, frameLoop, window_, signals);
@@ -69,9 +71,10 @@ BackendSignals SdlBackend::pollEvents(FrameLoop& frameLoop, long) {
 }
 
 void SdlBackend::present() {
-    // An unchanged frame was not drawn: the window keeps showing the last one.
-    if (target_.takeDrawnFrame()) {
-        window_.swap();
+    // Only what was drawn is shown: an unchanged frame was not drawn at all.
+    PixelRect area;
+    if (target_.takeDrawnFrame(area)) {
+        window_.show(area.x, area.y, area.width, area.height);
         ++framesShown_;
     }
 }

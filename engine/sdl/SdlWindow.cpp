@@ -71,7 +71,9 @@ bool SdlWindow::create(const std::string& title, int width, int height,
         return false;
     }
     // Wait for the display's refresh where the driver can; frame pacing does the rest.
-    SDL_GL_SetSwapInterval(1);
+    if (SDL_GL_SetSwapInterval(1) != 0) {
+        subBuffer_.find();
+    }
     return true;
 }
 
@@ -79,6 +81,7 @@ void SdlWindow::close() {
     if (!window_) {
         return;
     }
+    subBuffer_.forget();
     if (context_) {
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
@@ -114,8 +117,13 @@ void SdlWindow::pointsToPixels(float x, float y, float& pixelX, float& pixelY) c
     }
 }
 
-void SdlWindow::swap() {
-    if (window_) {
+void SdlWindow::show(int x, int y, int width, int height) {
+    if (!window_) {
+        return;
+    }
+    if (subBuffer_.available()) {
+        subBuffer_.copy(x, y, width, height);
+    } else {
         SDL_GL_SwapWindow(window_);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Application.h"
+#include "GlxSubBufferCopy.h"
 
 #include <cstdint>
 #include <string>
@@ -37,8 +38,13 @@ public:
     // A position in window points as a position in drawable pixels.
     void pointsToPixels(float x, float y, float& pixelX, float& pixelY) const;
 
-    // Shows the frame drawn into the back buffer.
-    void swap();
+    // Whether show() leaves the back buffer as it was, so that a frame may redraw
+    // only what changed. Only where swaps do not wait for the display anyway
+    // (as under a virtual X server), so a copy shows frames just as a swap would.
+    bool keepsBackBuffer() const { return subBuffer_.available(); }
+    // Shows this rectangle (pixels, origin bottom left) of the frame drawn into
+    // the back buffer: copied where the back buffer is kept, else the whole frame by a swap.
+    void show(int x, int y, int width, int height);
 
     // Puts the pixels per inch and the size of the window's display into `device`;
     // figures SDL cannot tell are left as they are.
@@ -50,6 +56,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr; // SDL_GLContext
+    GlxSubBufferCopy subBuffer_;
 };
 
 } // namespace eng

@@ -1,5 +1,7 @@
 #include "GlDrawList.h"
 
+#include "GlDamage.h"
+
 #include "RenderCommand.h"
 #include "Texture.h"
 #include "Viewport.h"
@@ -39,7 +41,9 @@ RenderCommand quad(eng::Texture* texture, const eng::Matrix4& modelView = eng::M
 // A 600x200 frame showing a 200x100 design area at scale 2 between bars of 100 pixels.
 class GlDrawListTest : public ::testing::Test {
 protected:
-    GlDrawListTest() : viewport_(600, 200) { viewport_.setDesignResolution(200, 100, eng::ResolutionPolicy::ShowAll); }
+    GlDrawListTest() : viewport_(600, 200) {
+        viewport_.setDesignResolution(200, 100, eng::ResolutionPolicy::ShowAll);
+    }
 
     // The list of `commands`, each added with the scissor `before` sets for it.
     GlDrawList listOf(const std::vector<RenderCommand>& commands,
@@ -139,13 +143,19 @@ TEST_F(GlDrawListTest, ListsAreEqualOnlyWhenTheyDrawTheSame) {
              tinted.vertices[0].g = 0;
              return listOf({quad(sprite_.get()), tinted});
          }},
-        {"the textures swapped", [&] { return listOf({quad(other_.get()), quad(sprite_.get())}); }},
+        {"the textures swapped",
+         [&] {
+             return listOf({quad(other_.get()), quad(sprite_.get())});
+         }},
         {"a texture's pixels changed",
          [&] {
              other_->updatePixels({0, 0, 0, 255});
              return listOf({quad(sprite_.get()), quad(other_.get())});
          }},
-        {"a command more", [&] { return listOf({quad(sprite_.get()), quad(other_.get()), quad(other_.get())}); }},
+        {"a command more",
+         [&] {
+             return listOf({quad(sprite_.get()), quad(other_.get()), quad(other_.get())});
+         }},
         {"the window resized",
          [&] {
              viewport_.setFrameSize(600, 300);
@@ -175,6 +185,60 @@ TEST_F(GlDrawListTest, CommandsWithoutWholeTrianglesOrWithBadIndicesAddNothing) 
     EXPECT_TRUE(list.add(extra, viewport_));
     ASSERT_EQ(list.batches().size(), 1u);
     EXPECT_EQ(list.batches()[0].indexCount, 6u);
+}
+
+// The damage tests share the draw lists' frame: a pixel is two design units, right of a 100-pixel bar.
+using GlDamageTest = GlDrawListTest;
+
+TEST_F(GlDamageTest, ChangedTrianglesDamageWhatTheyCoveredAndCover) {
+    const GlDrawList before =
+        listOf({quad(sprite_.get()), quad(sprite_.get(), eng::Matrix4::translation(50, 20, 0))});
+    eng::PixelRect damage{1, 1, 1, 1};
+    ASSERT_TRUE(eng::GlDamage::between(before, before, damage));
+    EXPECT_TRUE(damage.empty());
+
+    // One corner of the second quad moves right by 5: both of its triangles use it.
+    RenderCommand stretched = quad(sprite_.get(), eng::Matrix4::translation(50, 20, 0));
+    stretched.vertices[2].x = 15;
+    ASSERT_TRUE(eng::GlDamage::between(before, listOf({quad(sprite_.get()), stretched}), damage));
+    // Design (50..65, 20..30) in pixels with one more each way.
+    EXPECT_EQ(damage, (eng::PixelRect{100 + 100 - 1, 40 - 1, 30 + 2, 20 + 2}));
+
+    // New pixels of the texture damage every triangle of its batch.
+    sprite_->updatePixels({0, 0, 0, 255});
+    ASSERT_TRUE(eng::GlDamage::between(
+        before, listOf({quad(sprite_.get()), quad(sprite_.get(), eng::Matrix4::translation(50, 20, 0))}),
+        damage));
+    // Design (0..60, 0..30) with a pixel more each way, but below the frame's bottom.
+    EXPECT_EQ(damage, (eng::PixelRect{100 - 1, 0, 120 + 2, 60 + 1}));
+}
+
+TEST_F(GlDamageTest, ChangesBeyondTheBoxesOfTrianglesDamageTheWholeFrame) {
+    const GlDrawList before = listOf({quad(sprite_.get()), quad(other_.get())});
+    eng::Matrix4 perspective = eng::Matrix4::identity();
+    perspective.m[11] = -1;
+    RenderCommand tilted = quad(other_.get(), perspective);
+    const GlDrawList tiltedList = listOf({quad(sprite_.get()), tilted});
+    tilted.vertices[0].x = 1;
+    struct Case {
+        const char* what;
+        GlDrawList older, newer;
+    };
+    const Case cases[] = {
+        {"a command more", before, listOf({quad(sprite_.get()), quad(other_.get()), quad(other_.get())})},
+        {"one batch instead of two", before, listOf({quad(sprite_.get()), quad(sprite_.get())})},
+        {"a moved triangle that GL places", tiltedList, listOf({quad(sprite_.get()), tilted})},
+        {"the window resized", before,
+         [&] {
+             viewport_.setFrameSize(600, 300);
+             return listOf({quad(sprite_.get()), quad(other_.get())});
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::PixelRect damage;
+        EXPECT_FALSE(eng::GlDamage::between(c.older, c.newer, damage));
+    }
 }
 
 } // namespace

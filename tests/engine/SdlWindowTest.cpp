@@ -86,6 +86,20 @@ protected:
         return image;
     }
 
+    // The window server says that the window must be drawn again.
+    void expose() {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(window());
+        event.window.event = SDL_WINDOWEVENT_EXPOSED;
+        SDL_PushEvent(&event);
+        // SDL may hand a pushed event out one poll later.
+        for (int i = 0; i < 3; ++i) {
+            poll();
+            SDL_Delay(10);
+        }
+    }
+
     // The frame pixel under a design position (scale 2, 40-pixel bar on the left).
     static Colour atDesign(const eng::Image& image, float x, float y) {
         return atFrame(image, int(40 + x * 2), kFrameHeight - 1 - int(y * 2));
@@ -362,20 +376,11 @@ TEST_F(SdlWindowTest, AnUnchangedFrameIsShownOnceUntilSomethingAsksForItAgain) {
         std::function<void()> ask;
     };
     const Case cases[] = {
-        {"the texture's pixels changed", [&] { texture->updatePixels({255, 0, 0, 255}); }},
-        {"the window was exposed",
+        {"the texture's pixels changed",
          [&] {
-             SDL_Event event{};
-             event.type = SDL_WINDOWEVENT;
-             event.window.windowID = SDL_GetWindowID(window());
-             event.window.event = SDL_WINDOWEVENT_EXPOSED;
-             SDL_PushEvent(&event);
-             // SDL may hand a pushed event out one poll later.
-             for (int i = 0; i < 3; ++i) {
-                 poll();
-                 SDL_Delay(10);
-             }
+             texture->updatePixels({255, 0, 0, 255});
          }},
+        {"the window was exposed", [&] { expose(); }},
         {"a screenshot is wanted of a frame drawn without capturing",
          [&] {
              backend_->setCapturing(false);
@@ -401,6 +406,38 @@ TEST_F(SdlWindowTest, AnUnchangedFrameIsShownOnceUntilSomethingAsksForItAgain) {
         EXPECT_TRUE(near(atDesign(image, 25, 25), kRed));
         EXPECT_TRUE(near(atDesign(image, 60, 25), kBlack));
     }
+}
+
+TEST_F(SdlWindowTest, AChangedFrameRedrawsOnlyWhereItChanged) {
+    if (!backend_->glTarget().keepsBackBuffer()) {
+        GTEST_SKIP() << "this display swaps whole frames";
+    }
+    auto drawScene = [&](float redX) {
+        draw({0, 0, kDesignWidth, kDesignHeight, kWhite});
+        Quad red{redX, 20, 10, 10, kRed};
+        red.order = 1;
+        draw(red);
+        Quad blue{150, 80, 10, 10, kBlue};
+        blue.order = 1;
+        draw(blue);
+    };
+    drawScene(20);
+    EXPECT_TRUE(near(atDesign(frame(), 155, 85), kBlue));
+    // Spoil the back buffer behind the renderer's back: only what is drawn again mends it.
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawScene(30);
+    eng::Image image = frame();
+    EXPECT_TRUE(near(atDesign(image, 25, 25), kWhite)); // where the red quad was
+    EXPECT_TRUE(near(atDesign(image, 35, 25), kRed));
+    EXPECT_TRUE(near(atDesign(image, 155, 85), kGreen)); // not drawn again
+    EXPECT_TRUE(near(atFrame(image, 20, 120), kGreen));
+
+    expose(); // the whole frame again
+    drawScene(30);
+    image = frame();
+    EXPECT_TRUE(near(atDesign(image, 155, 85), kBlue));
+    EXPECT_TRUE(near(atFrame(image, 20, 120), kBlack));
 }
 
 } // namespace
