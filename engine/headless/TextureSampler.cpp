@@ -1,5 +1,7 @@
 #include "TextureSampler.h"
 
+#include "SpanClip.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -73,10 +75,12 @@ TexelColour mix(const TexelColour& a, const TexelColour& b, int t) {
             mixChannel(a.a, b.a, t)};
 }
 
-// Whether every texel a span's positions (first to last) read lies inside a
-// size of texels: `extra` is 1 when the texel after each is read too.
-bool staysInside(int64_t first, int64_t last, int extra, int size) {
-    return wholeOf(std::min(first, last)) >= 0 && wholeOf(std::max(first, last)) + extra < size;
+// Narrows [first, last) to the pixels whose positions (start, step) read
+// texels inside a size of texels only: `extra` is 1 when the texel after each is read too.
+void clipToTexture(int64_t start, int64_t step, int extra, int size, int& first, int& last) {
+    const int64_t end = (int64_t(size) - extra) << kPositionBits; // first position past the inside
+    clipSpan(start, step, first, last);
+    clipSpan(end - 1 - start, -step, first, last);
 }
 
 } // namespace
@@ -176,18 +180,33 @@ void TextureSampler::sampleLevelSpan(const Level& level, bool linear, double u, 
                                      int count, TexelColour* out, int upperWeight) const {
     // Linear filtering mixes the texels whose centres surround the point.
     const double centre = linear ? 0.5 : 0;
-    const LevelSpan span{toPosition(u * level.width - centre), toPosition(v * level.height - centre),
-                         toPosition(du * level.width, kLongestStep), toPosition(dv * level.height, kLongestStep)};
+    LevelSpan span{toPosition(u * level.width - centre), toPosition(v * level.height - centre),
+                   toPosition(du * level.width, kLongestStep), toPosition(dv * level.height, kLongestStep)};
+    // The pixels whose texels all lie inside skip the wrap; those before and after (a
+    // sprite's border pixels reach half a texel out) work it out.
     const int extra = linear ? 1 : 0;
-    const bool inside = staysInside(span.x, span.x + span.dx * (count - 1), extra, level.width) &&
-                        staysInside(span.y, span.y + span.dy * (count - 1), extra, level.height);
-    if (linear) {
-        inside ? sampleLevelSpanWith<true, false>(level, span, count, out, upperWeight)
-               : sampleLevelSpanWith<true, true>(level, span, count, out, upperWeight);
-    } else {
-        inside ? sampleLevelSpanWith<false, false>(level, span, count, out, upperWeight)
-               : sampleLevelSpanWith<false, true>(level, span, count, out, upperWeight);
-    }
+    int first = 0, last = count;
+    clipToTexture(span.x, span.dx, extra, level.width, first, last);
+    clipToTexture(span.y, span.dy, extra, level.height, first, last);
+    first = std::min(first, count); // none inside: all of it wraps
+    last = std::clamp(last, first, count);
+    auto run = [&](int from, int to, bool wraps) {
+        if (from >= to) {
+            return;
+        }
+        const LevelSpan part{span.x + span.dx * from, span.y + span.dy * from, span.dx, span.dy};
+        TexelColour* into = out + from;
+        if (linear) {
+            wraps ? sampleLevelSpanWith<true, true>(level, part, to - from, into, upperWeight)
+                  : sampleLevelSpanWith<true, false>(level, part, to - from, into, upperWeight);
+        } else {
+            wraps ? sampleLevelSpanWith<false, true>(level, part, to - from, into, upperWeight)
+                  : sampleLevelSpanWith<false, false>(level, part, to - from, into, upperWeight);
+        }
+    };
+    run(0, first, true);
+    run(first, last, false);
+    run(last, count, true);
 }
 
 TexelColour TextureSampler::sample(float u, float v, float texelsPerPixel) const {

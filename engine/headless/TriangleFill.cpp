@@ -1,5 +1,7 @@
 #include "TriangleFill.h"
 
+#include "SpanClip.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -17,28 +19,6 @@ bool isTopLeft(const ScreenVertex& a, const ScreenVertex& b) {
     int64_t dy = b.y - a.y;
     int64_t dx = b.x - a.x;
     return dy < 0 || (dy == 0 && dx > 0);
-}
-
-// The pixels x of a row where w0 + step * x >= 0, for x in [first, last): an
-// edge's part of the row's span, found once instead of testing every pixel.
-void clipSpan(int64_t w0, int64_t step, int& first, int& last) {
-    if (step == 0) {
-        if (w0 < 0) {
-            last = first;
-        }
-        return;
-    }
-    if (step > 0) {
-        // Smallest x with step * x >= -w0.
-        int64_t n = -w0;
-        int64_t x = n >= 0 ? (n + step - 1) / step : -((-n) / step);
-        first = int(std::max<int64_t>(first, x));
-    } else {
-        // Largest x with (-step) * x <= w0, plus one.
-        int64_t d = -step;
-        int64_t x = w0 >= 0 ? w0 / d : -((-w0 + d - 1) / d);
-        last = int(std::min<int64_t>(last, x + 1));
-    }
 }
 
 PixelAttributes attributesOf(const ScreenVertex& p) {

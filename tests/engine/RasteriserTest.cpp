@@ -100,6 +100,10 @@ struct BlendCase {
     bool scissor;
 };
 
+void PrintTo(const BlendCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RasteriserBlendTest : public RasteriserTest, public ::testing::WithParamInterface<BlendCase> {};
 
 // A grey background, then a 2x2 texture stretched over design (2,2)-(6,6) and a
