@@ -30,8 +30,9 @@ std::optional<TexelRun> onTexelCentres(double start, double step, int count) {
     constexpr double kLargest = 1 << 30;
     const double first = start - 0.5;
     const double nearest = std::round(first);
-    if (std::abs(std::abs(step) - 1) * count > kSlack || std::abs(first - nearest) > kSlack ||
-        std::abs(nearest) > kLargest) {
+    const bool onCentres = std::abs(std::abs(step) - 1) * count <= kSlack && std::abs(first - nearest) <= kSlack &&
+                           std::abs(nearest) <= kLargest; // false for coordinates that are not numbers
+    if (!onCentres) {
         return std::nullopt;
     }
     return TexelRun{int(nearest), step > 0 ? 1 : -1};

@@ -10,7 +10,6 @@ struct Rgba8 {
 
     bool isClear() const { return (r | g | b | a) == 0; }
     bool operator==(const Rgba8& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
-    bool operator!=(const Rgba8& o) const { return !(*this == o); }
 };
 
 } // namespace eng

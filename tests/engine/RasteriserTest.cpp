@@ -440,7 +440,9 @@ TEST_F(RasteriserPathTest, AlignedSpritesBlendTheirOwnTexels) {
 TEST_F(RasteriserPathTest, WildTextureCoordinatesAreHeld) {
     eng::Texture* texture = makePicture({LINEAR, LINEAR, REPEAT, REPEAT}, false);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (EdgeUv uv : {EdgeUv{nan, 0, 1, nan}, EdgeUv{-1e30f, -1e30f, 1e30f, 1e30f}, EdgeUv{1e9f, 0, 1e9f + 1, 1}}) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (EdgeUv uv : {EdgeUv{nan, 0, 1, nan}, EdgeUv{-1e30f, -1e30f, 1e30f, 1e30f}, EdgeUv{1e9f, 0, 1e9f + 1, 1},
+                      EdgeUv{inf, inf, inf, inf}, EdgeUv{-inf, 0, inf, 1}}) {
         frameOf({quad(2, 2, 14, 14, kWhite, BlendPair::premultiplied(), texture, uv)}, false);
         EXPECT_TRUE(rasteriser.hasFrame());
     }
