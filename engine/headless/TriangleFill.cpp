@@ -1,5 +1,6 @@
 #include "TriangleFill.h"
 
+#include "AttributePlanes.h"
 #include "SpanClip.h"
 
 #include <algorithm>
@@ -20,44 +21,6 @@ bool isTopLeft(const ScreenVertex& a, const ScreenVertex& b) {
     int64_t dx = b.x - a.x;
     return dy < 0 || (dy == 0 && dx > 0);
 }
-
-PixelAttributes attributesOf(const ScreenVertex& p) {
-    return {p.u, p.v, float(p.colour.r), float(p.colour.g), float(p.colour.b), float(p.colour.a)};
-}
-
-// Attribute planes of a triangle: the value at a pixel from the vertices'
-// weights (edge functions), and the steps across and down a pixel.
-class AttributePlanes {
-public:
-    AttributePlanes(const ScreenVertex& a, const ScreenVertex& b, const ScreenVertex& c, int64_t area)
-        : a_(attributesOf(a)), b_(attributesOf(b)), c_(attributesOf(c)), invArea_(1.0 / double(area)),
-          area_(area) {
-        // d(weight)/dx and d(weight)/dy of each vertex, per pixel.
-        const double s = double(kSubPixel) * invArea_;
-        across_ = combine(double(b.y - c.y) * s, double(c.y - a.y) * s, double(a.y - b.y) * s);
-        down_ = combine(double(c.x - b.x) * s, double(a.x - c.x) * s, double(b.x - a.x) * s);
-    }
-
-    const PixelAttributes& across() const { return across_; }
-    const PixelAttributes& down() const { return down_; }
-    // At a point whose exact weights for a and b are wa and wb.
-    PixelAttributes at(int64_t wa, int64_t wb) const {
-        return combine(double(wa) * invArea_, double(wb) * invArea_, double(area_ - wa - wb) * invArea_);
-    }
-
-private:
-    PixelAttributes combine(double la, double lb, double lc) const {
-        auto mix = [&](float PixelAttributes::*field) {
-            return float(a_.*field * la + b_.*field * lb + c_.*field * lc);
-        };
-        return {mix(&PixelAttributes::u), mix(&PixelAttributes::v), mix(&PixelAttributes::r),
-                mix(&PixelAttributes::g), mix(&PixelAttributes::b), mix(&PixelAttributes::a)};
-    }
-
-    PixelAttributes a_, b_, c_, across_, down_;
-    double invArea_;
-    int64_t area_;
-};
 
 } // namespace
 
