@@ -2,32 +2,10 @@
 // renderer after the frame driver's pool resets, then the renderer's pass over
 // them (sorted by order number, handed to a target that rasterises nothing,
 // as in every frame that is not a screenshot).
+#include "AllocationCount.h"
 #include "QuadFrame.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-// Every allocation of this program is counted, so that a frame's own can be reported.
-namespace {
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t bytes) {
-    ++allocations;
-    if (void* block = std::malloc(bytes ? bytes : 1)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -39,13 +17,13 @@ void BM_DrawFrame(benchmark::State& state, BlitKind kind) {
         frame.queue(kind, count);
         frame.window().render();
     }
-    const long before = allocations.load();
+    const std::size_t before = goo_bench::allocationCount();
     for (auto _ : state) {
         frame.queue(kind, count);
         frame.window().render();
     }
     // Heap allocations a warm frame makes (the goal is none).
-    state.counters["allocs_per_frame"] = double(allocations.load() - before) / double(state.iterations());
+    state.counters["allocs_per_frame"] = double(goo_bench::allocationCount() - before) / double(state.iterations());
     // Commands of the last frame: shows that the budget took every quad.
     state.counters["commands"] = double(frame.window().renderer().lastFrame().size());
     state.SetComplexityN(count);

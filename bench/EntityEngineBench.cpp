@@ -1,5 +1,6 @@
 // The collision grid against brute force and a physics engine's broad phase on one scene
 // (see README.md): the pair-finding pass alone, and the entity engine's whole frame.
+#include "AllocationCount.h"
 #include "CircleScene.h"
 #include "SceneEntities.h"
 #include "Entity.h"
@@ -17,35 +18,12 @@
 #include <box2d/b2_broad_phase.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
-
-// Every heap allocation of the program is counted, so a frame can show that it makes none.
-static std::atomic<std::size_t> gAllocations{0};
-
-// The replacements pair malloc with free on purpose; the compiler cannot see that they match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -60,11 +38,11 @@ using Clock = std::chrono::steady_clock;
 class FrameMeter {
 public:
     template <class Work> void measure(benchmark::State& state, Work&& work) {
-        const std::size_t before = gAllocations.load();
+        const std::size_t before = goo_bench::allocationCount();
         const auto start = Clock::now();
         work();
         const auto end = Clock::now();
-        allocations += gAllocations.load() - before;
+        allocations += goo_bench::allocationCount() - before;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     void report(benchmark::State& state, std::size_t pairs) const {
