@@ -115,7 +115,9 @@ TEST_P(RasteriserBlendTest, TexturedQuadAndColouredTriangleLandOnTheirPixels) {
     const Rgba texels[4] = {{200, 0, 0, 255}, {0, 64, 0, 128}, {0, 0, 255, 255}, {0, 0, 0, 0}};
     std::vector<uint8_t> bytes;
     for (const Rgba& t : texels) {
-        bytes.insert(bytes.end(), {uint8_t(t.r), uint8_t(t.g), uint8_t(t.b), uint8_t(t.a)});
+        for (int channel : {t.r, t.g, t.b, t.a}) {
+            bytes.push_back(uint8_t(channel));
+        }
     }
     // Texture lifetimes are reference counted; the test holds the only reference.
     auto* texture = new eng::Texture(2, 2, bytes);
