@@ -1,24 +1,10 @@
 #pragma once
 
-#include <algorithm>
+#include "PixelRect.h"
 
 namespace eng {
 
 class GlDrawList;
-
-// A rectangle of whole frame pixels, origin bottom left.
-struct PixelRect {
-    int x = 0, y = 0, width = 0, height = 0;
-
-    bool empty() const { return width <= 0 || height <= 0; }
-    // The smallest rectangle holding both (an empty one adds nothing).
-    void unite(const PixelRect& other);
-    // The part inside `other`.
-    PixelRect clippedTo(const PixelRect& other) const;
-    bool operator==(const PixelRect& o) const {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
-};
 
 // Where two frames of the same make-up differ: the part of the window that
 // must be drawn again to turn the older frame into the newer. Frames are of the

@@ -42,6 +42,70 @@ void applyScissor(const Viewport& viewport, GlDrawState& state) {
     state.scissorHeight = std::max(0, top - bottom);
 }
 
+// The pixels between these whole frame coordinates (unclipped); nothing for NaN or an empty span.
+PixelRect pixelsBetween(float left, float bottom, float right, float top) {
+    const float limit = 1e9f; // far beyond any frame, still an int
+    if (!(left < right && bottom < top)) {
+        return {};
+    }
+    left = std::max(left, -limit);
+    bottom = std::max(bottom, -limit);
+    right = std::min(right, limit);
+    top = std::min(top, limit);
+    return {int(left), int(bottom), int(right) - int(left), int(top) - int(bottom)};
+}
+
+// The blend pairs under which an opaque source replaces what the frame held.
+bool opaqueReplaces(const BlendPair& blend) {
+    return blend.dst == gl::ONE_MINUS_SRC_ALPHA && (blend.src == gl::ONE || blend.src == gl::SRC_ALPHA);
+}
+
+// The box of a command that is one axis-aligned rectangle of opaque vertices drawn as its two
+// halves; empty otherwise.
+DesignBox opaqueRectangle(const Vertex* vertices, size_t vertexCount, const std::vector<uint16_t>& indices) {
+    if (vertexCount != 4 || indices.size() != 6) {
+        return {};
+    }
+    DesignBox box;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vertex& v = vertices[i];
+        if (v.a != 255) {
+            return {};
+        }
+        box.add(v.x, v.y);
+    }
+    // Each vertex a different corner: bit 0 right, bit 1 top.
+    int cornerOf[4] = {};
+    int seen = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const Vertex& v = vertices[i];
+        bool left = v.x == box.minX, right = v.x == box.maxX, bottom = v.y == box.minY, top = v.y == box.maxY;
+        if (left == right || bottom == top) {
+            return {};
+        }
+        cornerOf[i] = (right ? 1 : 0) | (top ? 2 : 0);
+        seen |= 1 << cornerOf[i];
+    }
+    if (seen != 15) {
+        return {};
+    }
+    // Two triangles of three corners each, leaving out opposite corners, tile the rectangle.
+    int missing[2] = {};
+    for (int t = 0; t < 2; ++t) {
+        int used = 0;
+        for (int c = 0; c < 3; ++c) {
+            used |= 1 << cornerOf[indices[size_t(t * 3 + c)]];
+        }
+        int left = 15 & ~used;
+        if (left == 0 || (left & (left - 1)) != 0) {
+            return {};
+        }
+        missing[t] = left;
+    }
+    const int both = missing[0] | missing[1];
+    return both == (1 | 8) || both == (2 | 4) ? box : DesignBox{};
+}
+
 template <typename T> bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
@@ -52,6 +116,43 @@ bool GlFrameShape::operator==(const GlFrameShape& o) const {
     return frameWidth == o.frameWidth && frameHeight == o.frameHeight && areaX == o.areaX &&
            areaY == o.areaY && areaWidth == o.areaWidth && areaHeight == o.areaHeight &&
            designWidth == o.designWidth && designHeight == o.designHeight;
+}
+
+bool GlFrameShape::inFrame(const DesignBox& box, float& left, float& bottom, float& right, float& top) const {
+    if (box.empty() || !(designWidth > 0) || !(designHeight > 0)) {
+        return false;
+    }
+    const float scaleX = float(areaWidth) / designWidth, scaleY = float(areaHeight) / designHeight;
+    left = float(areaX) + box.minX * scaleX;
+    bottom = float(areaY) + box.minY * scaleY;
+    right = float(areaX) + box.maxX * scaleX;
+    top = float(areaY) + box.maxY * scaleY;
+    return true;
+}
+
+PixelRect GlFrameShape::touchedPixels(const DesignBox& box) const {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    if (!inFrame(box, left, bottom, right, top)) {
+        return {};
+    }
+    // Pixels are drawn where their centres are inside (the window is not multisampled); a
+    // hundredth of a pixel more each way takes in any rounding.
+    const float centre = 0.5f, grow = 0.01f;
+    return pixelsBetween(std::ceil(left - centre - grow), std::ceil(bottom - centre - grow),
+                         std::ceil(right - centre + grow), std::ceil(top - centre + grow))
+        .clippedTo(frame());
+}
+
+PixelRect GlFrameShape::coveredPixels(const DesignBox& box) const {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    if (!inFrame(box, left, bottom, right, top)) {
+        return {};
+    }
+    // Pixels wholly inside, give or take a thousandth of a pixel (their centres are far inside).
+    const float slack = 0.001f;
+    return pixelsBetween(std::ceil(left - slack), std::ceil(bottom - slack), std::floor(right + slack),
+                         std::floor(top + slack))
+        .clippedTo(frame());
 }
 
 bool GlDrawState::operator==(const GlDrawState& o) const {
@@ -109,10 +210,21 @@ bool GlDrawList::add(const RenderCommand& command, const Viewport& viewport) {
     for (size_t i = 0; i < count; ++i) {
         indices_.push_back(uint32_t(base + indices[i]));
     }
-    if (!batches_.empty() && batches_.back().state == state) {
-        batches_.back().indexCount += count;
-    } else {
-        batches_.push_back({state, command.texture, firstIndex, count});
+    if (batches_.empty() || batches_.back().state != state) {
+        batches_.push_back({state, command.texture, firstIndex, 0, {}, {}});
+    }
+    GlBatch& batch = batches_.back();
+    batch.indexCount += count;
+    if (moveHere) {
+        for (auto vertex = vertices_.begin() + long(base); vertex != vertices_.end(); ++vertex) {
+            batch.box.add(vertex->x, vertex->y);
+        }
+        if (opaqueReplaces(state.blend)) {
+            DesignBox cover = opaqueRectangle(&vertices_[base], vertices.size(), indices);
+            if (cover.area() > batch.cover.area()) {
+                batch.cover = cover;
+            }
+        }
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "DesignBox.h"
 #include "GlConstants.h"
 #include "Matrix4.h"
+#include "PixelRect.h"
 #include "Vertex.h"
 
 #include <cstddef>
@@ -20,6 +22,16 @@ struct GlFrameShape {
     int areaX = 0, areaY = 0, areaWidth = 0, areaHeight = 0; // the letter-boxed design area
     float designWidth = 0, designHeight = 0;
     bool operator==(const GlFrameShape& other) const;
+
+    PixelRect frame() const { return {0, 0, frameWidth, frameHeight}; }
+    // The frame's pixels a triangle inside the box may draw.
+    PixelRect touchedPixels(const DesignBox& box) const;
+    // The frame's pixels a rectangle of the box surely draws.
+    PixelRect coveredPixels(const DesignBox& box) const;
+
+private:
+    // The box's edges in frame pixels; false for an empty box or no design size.
+    bool inFrame(const DesignBox& box, float& left, float& bottom, float& right, float& top) const;
 };
 
 // The GL state one draw call needs.
@@ -40,6 +52,10 @@ struct GlBatch {
     const Texture* texture = nullptr; // valid while the frame is being rendered only
     size_t firstIndex = 0;
     size_t indexCount = 0;
+    DesignBox box; // of all its vertices, when the list moved them (the model-view matrix is identity)
+    // The largest rectangle of the batch that hides what lies under it when its texture is opaque:
+    // an axis-aligned quad of opaque vertices whose blend lets an opaque source replace the frame.
+    DesignBox cover;
 };
 
 // One frame's triangle commands as the GL target draws them. Software GL pays

@@ -1,5 +1,6 @@
 #include "GlRenderTarget.h"
 
+#include "GlOverdraw.h"
 #include "Log.h"
 
 #include <algorithm>
@@ -91,11 +92,17 @@ bool GlRenderTarget::takeDrawnFrame(PixelRect& area) {
 void GlRenderTarget::draw(const GlDrawList& list, const PixelRect& area) {
     const GlFrameShape& shape = list.shape();
     const bool whole = area == PixelRect{0, 0, shape.frameWidth, shape.frameHeight};
+    bool clearHidden = false;
+    GlOverdraw::find(
+        list, area, [this](const GlBatch& batch) { return textures_.isOpaque(*batch.texture); }, hidden_,
+        clearHidden);
     scissorKnown_ = false;
     setScissor(!whole, area);
     glViewport(0, 0, shape.frameWidth, shape.frameHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!clearHidden) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     glViewport(shape.areaX, shape.areaY, shape.areaWidth, shape.areaHeight);
     glMatrixMode(GL_PROJECTION);
@@ -112,7 +119,11 @@ void GlRenderTarget::draw(const GlDrawList& list, const PixelRect& area) {
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &vertices->r);
     glTexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &vertices->u);
     const GlDrawState* current = nullptr;
-    for (const GlBatch& batch : list.batches()) {
+    for (size_t i = 0; i < list.batches().size(); ++i) {
+        if (hidden_[i]) {
+            continue;
+        }
+        const GlBatch& batch = list.batches()[i];
         const GlDrawState& state = batch.state;
         PixelRect clip{state.scissorX, state.scissorY, state.scissorWidth, state.scissorHeight};
         if (state.scissored) {

@@ -19,7 +19,8 @@ namespace eng {
 // (see GlDrawList) and drawn when the frame ends; a frame equal to the one last
 // drawn is not drawn again (the window still shows it) unless a redraw was asked
 // for, and where the back buffer is kept only the part that changed is drawn
-// (see GlDamage). While capturing, each drawn frame is copied aside on the GPU so that it can
+// (see GlDamage); batches hidden under later opaque rectangles are left out (see
+// GlOverdraw). While capturing, each drawn frame is copied aside on the GPU so that it can
 // still be read after it has been shown.
 // Every call needs the window's GL context current.
 class GlRenderTarget : public RenderTarget {
@@ -75,6 +76,7 @@ private:
     bool scissorKnown_ = false; // the scissor in force is scissorOn_ and scissor_
     bool scissorOn_ = false;
     PixelRect scissor_;
+    std::vector<char> hidden_; // the batches of the frame drawn that are hidden by later ones
     GLuint frameCopy_ = 0;
     int copyWidth_ = 0;
     int copyHeight_ = 0;

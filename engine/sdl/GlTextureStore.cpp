@@ -30,6 +30,7 @@ void GlTextureStore::detach() {
         glDeleteTextures(1, &entry.second.id);
     }
     entries_.clear();
+    opacity_.clear();
     if (attached_ && Texture::observer() == this) {
         Texture::setObserver(nullptr);
     }
@@ -37,6 +38,7 @@ void GlTextureStore::detach() {
 }
 
 void GlTextureStore::textureDeleted(uint32_t name) {
+    opacity_.erase(name);
     auto found = entries_.find(name);
     if (found != entries_.end()) {
         dead_.push_back(found->second.id);
@@ -49,6 +51,20 @@ void GlTextureStore::collect() {
         glDeleteTextures(GLsizei(dead_.size()), dead_.data());
         dead_.clear();
     }
+}
+
+bool GlTextureStore::isOpaque(const Texture& texture) {
+    auto found = opacity_.find(texture.name());
+    if (found != opacity_.end() && found->second.revision == texture.revision()) {
+        return found->second.opaque;
+    }
+    const std::vector<uint8_t>& pixels = texture.pixels();
+    bool opaque = !pixels.empty();
+    for (size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) {
+        opaque = pixels[alpha] == 255;
+    }
+    opacity_[texture.name()] = {texture.revision(), opaque};
+    return opaque;
 }
 
 void GlTextureStore::bind(const Texture& texture) {

@@ -31,6 +31,8 @@ public:
     void bind(const Texture& texture);
     // Deletes the GL copies of textures deleted since the last call.
     void collect();
+    // Whether every texel is wholly opaque; found once for each revision of the texture.
+    bool isOpaque(const Texture& texture);
 
     void textureDeleted(uint32_t name) override;
 
@@ -45,7 +47,13 @@ private:
 
     static void upload(const Texture& texture);
 
+    struct Opacity {
+        uint64_t revision;
+        bool opaque;
+    };
+
     std::unordered_map<uint32_t, Entry> entries_;
+    std::unordered_map<uint32_t, Opacity> opacity_;
     std::vector<GLuint> dead_;
     bool attached_ = false;
 };

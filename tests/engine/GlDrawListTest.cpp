@@ -1,6 +1,7 @@
 #include "GlDrawList.h"
 
 #include "GlDamage.h"
+#include "GlOverdraw.h"
 
 #include "RenderCommand.h"
 #include "Texture.h"
@@ -201,16 +202,16 @@ TEST_F(GlDamageTest, ChangedTrianglesDamageWhatTheyCoveredAndCover) {
     RenderCommand stretched = quad(sprite_.get(), eng::Matrix4::translation(50, 20, 0));
     stretched.vertices[2].x = 15;
     ASSERT_TRUE(eng::GlDamage::between(before, listOf({quad(sprite_.get()), stretched}), damage));
-    // Design (50..65, 20..30) in pixels with one more each way.
-    EXPECT_EQ(damage, (eng::PixelRect{100 + 100 - 1, 40 - 1, 30 + 2, 20 + 2}));
+    // Design (50..65, 20..30): the pixels whose centres are inside.
+    EXPECT_EQ(damage, (eng::PixelRect{100 + 100, 40, 30, 20}));
 
     // New pixels of the texture damage every triangle of its batch.
     sprite_->updatePixels({0, 0, 0, 255});
     ASSERT_TRUE(eng::GlDamage::between(
         before, listOf({quad(sprite_.get()), quad(sprite_.get(), eng::Matrix4::translation(50, 20, 0))}),
         damage));
-    // Design (0..60, 0..30) with a pixel more each way, but below the frame's bottom.
-    EXPECT_EQ(damage, (eng::PixelRect{100 - 1, 0, 120 + 2, 60 + 1}));
+    // Design (0..60, 0..30).
+    EXPECT_EQ(damage, (eng::PixelRect{100, 0, 120, 60}));
 }
 
 TEST_F(GlDamageTest, ChangesBeyondTheBoxesOfTrianglesDamageTheWholeFrame) {
@@ -239,6 +240,74 @@ TEST_F(GlDamageTest, ChangesBeyondTheBoxesOfTrianglesDamageTheWholeFrame) {
         eng::PixelRect damage;
         EXPECT_FALSE(eng::GlDamage::between(c.older, c.newer, damage));
     }
+}
+
+// Overdraw is found on the draw lists' frame too.
+using GlOverdrawTest = GlDrawListTest;
+
+// A quad covering design (x, y) to (x + width, y + height).
+RenderCommand rectangle(eng::Texture* texture, float x, float y, float width, float height) {
+    RenderCommand command =
+        quad(texture, eng::Matrix4::translation(x, y, 0) * eng::Matrix4::scaling(width / 10, height / 10, 1));
+    return command;
+}
+
+TEST_F(GlOverdrawTest, WhatLiesUnderALaterOpaqueRectangleIsLeftOut) {
+    const eng::PixelRect frame{0, 0, 600, 200};
+    RenderCommand see = rectangle(sprite_.get(), 0, 0, 200, 100); // the whole design area
+    RenderCommand faint = see;
+    for (eng::Vertex& v : faint.vertices) {
+        v.a = 254;
+    }
+    RenderCommand glowing = see;
+    glowing.blend = eng::BlendPair::additive();
+    RenderCommand split = see; // both triangles on one side of the diagonal
+    split.indices = {0, 1, 2, 0, 1, 2};
+    struct Case {
+        const char* what;
+        RenderCommand top;
+        bool opaqueTexture;
+        eng::PixelRect area;
+        std::vector<char> hidden; // the untextured backdrop, a small sprite, the top picture
+        bool clearHidden;
+    };
+    const Case cases[] = {
+        // The bars beside the design area still need the clear.
+        {"an opaque picture", see, true, frame, {1, 1, 0}, false},
+        {"an opaque picture over part of the frame", see, true, {150, 50, 20, 20}, {1, 1, 0}, true},
+        {"a picture with transparent texels", see, false, frame, {0, 0, 0}, false},
+        {"translucent vertices", faint, true, frame, {0, 0, 0}, false},
+        {"an additive picture", glowing, true, frame, {0, 0, 0}, false},
+        {"two triangles over one half", split, true, frame, {0, 0, 0}, false},
+        {"a picture over one corner", rectangle(sprite_.get(), 0, 0, 30, 30), true, frame, {0, 1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GlDrawList list =
+            listOf({rectangle(nullptr, 0, 0, 200, 100), rectangle(other_.get(), 10, 10, 10, 10), c.top});
+        std::vector<char> hidden;
+        bool clearHidden = !c.clearHidden;
+        eng::GlOverdraw::find(
+            list, c.area, [&](const eng::GlBatch&) { return c.opaqueTexture; }, hidden, clearHidden);
+        EXPECT_EQ(hidden, c.hidden);
+        EXPECT_EQ(clearHidden, c.clearHidden);
+    }
+}
+
+TEST_F(GlOverdrawTest, BatchesOutsideTheAreaOrItsScissorDrawNothing) {
+    // The second quad is scissored to the left half of the design area and lies in the right one.
+    const GlDrawList list = listOf(
+        {rectangle(sprite_.get(), 150, 0, 10, 10), rectangle(other_.get(), 150, 50, 10, 10), quad(nullptr)},
+        [](size_t i, eng::Viewport& v) {
+            v.setScissorEnabled(i == 1);
+            v.setScissorInPoints(0, 0, 100, 100);
+        });
+    std::vector<char> hidden;
+    bool clearHidden = true;
+    eng::GlOverdraw::find(
+        list, {100, 0, 100, 50}, [](const eng::GlBatch&) { return true; }, hidden, clearHidden);
+    EXPECT_EQ(hidden, (std::vector<char>{1, 1, 0})); // only the untextured quad at the origin is in the area
+    EXPECT_FALSE(clearHidden);
 }
 
 } // namespace
