@@ -62,21 +62,23 @@ goo_run_fuzz() {
     [ -e "$source" ] || { echo "No fuzz target $source" >&2; return 1; }
   done
   mkdir -p "$dir/fuzz-artifacts"
-  local jobs="${GOO_FUZZ_JOBS:-1}" failed=0 pid
-  local pids=()
+  local jobs="${GOO_FUZZ_JOBS:-1}"
+  rm -f "$dir"/fuzz-artifacts/*.failed
   for source in "${sources[@]}"; do
     if [ "$jobs" -le 1 ]; then
       goo_fuzz_target "$dir" "$seconds" "$source" || return 1
       continue
     fi
-    # Polled rather than "wait -n", so that every target's status is still
-    # there for the wait below.
+    # Each side-by-side target leaves a mark when it fails: in a long run the shell may no
+    # longer know a finished target's process by its id.
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
-    goo_fuzz_target "$dir" "$seconds" "$source" &
-    pids+=($!)
+    name="$(basename "$source" .cpp)"
+    (goo_fuzz_target "$dir" "$seconds" "$source" || touch "$dir/fuzz-artifacts/$name.failed") &
   done
-  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-  return "$failed"
+  wait
+  if compgen -G "$dir/fuzz-artifacts/*.failed" >/dev/null; then
+    return 1
+  fi
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

@@ -12,6 +12,26 @@
 
 namespace ZGUI {
 
+namespace {
+
+// Where an element's name fails to read ("<" then a byte-order mark), the library keeps the
+// element without a name; it would be printed as "< />", which reads back as no element. Such
+// elements are left out, so that what was read of a malformed file is what a save writes.
+void dropNamelessElements(TiXmlNode& node) {
+    TiXmlNode* child = node.FirstChild();
+    while (child) {
+        TiXmlNode* next = child->NextSibling();
+        if (child->ToElement() && child->ValueStr().empty()) {
+            node.RemoveChild(child);
+        } else {
+            dropNamelessElements(*child);
+        }
+        child = next;
+    }
+}
+
+} // namespace
+
 XmlDocument::XmlDocument() : document_(std::make_unique<TiXmlDocument>()) {}
 
 XmlDocument::~XmlDocument() = default;
@@ -41,6 +61,9 @@ void XmlDocument::loadString(const std::string& text) {
     // Always the UTF-8 mode: the library's legacy mode keeps Latin-1 bytes and cuts character
     // references to one byte, and the text faces read UTF-8.
     document_->Parse(XmlText::toUtf8(text).c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (document_->Error()) {
+        dropNamelessElements(*document_);
+    }
     loadOkay_ = true;
 }
 

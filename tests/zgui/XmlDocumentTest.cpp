@@ -88,6 +88,33 @@ TEST_F(XmlDocumentFiles, MalformedFileKeepsWhatParsedAndIsKeptAsideWhenNextSaved
     EXPECT_EQ(readText(file + ".bad"), broken);
 }
 
+// "<" then a byte-order mark stops the parse inside an element without a name, which would be
+// saved as "< />" and read back as nothing: it is left out of the part kept.
+TEST_F(XmlDocumentFiles, AnElementWhoseNameFailedIsLeftOutSoThatASavedFileReadsTheSame) {
+    const std::string file = path("level.xml");
+    writeText(file, "<level><comic><page/><\xef\xbb\xbf/><page/></comic><tip/></level>");
+    ZGUI::XmlDocument in;
+    in.loadFile(file);
+    EXPECT_TRUE(ZGUI::SafeFileWriter::isBroken(file));
+    auto names = [](ZGUI::XmlDocument& document) {
+        std::string seen;
+        ZGUI::XmlElement root = document.getRoot();
+        for (ZGUI::XmlElement child = root.iterateChildren(); child.isValid(); child = root.iterateChildren()) {
+            seen += child.getName() + "(";
+            for (ZGUI::XmlElement page = child.iterateChildren(); page.isValid(); page = child.iterateChildren()) {
+                seen += "[" + page.getName() + "]";
+            }
+            seen += ")";
+        }
+        return seen;
+    };
+    const std::string read = names(in);
+    EXPECT_EQ(read, "comic([page])");
+    ZGUI::XmlDocument again;
+    again.loadString(in.toString());
+    EXPECT_EQ(names(again), read);
+}
+
 TEST_F(XmlDocumentFiles, WellFormedFileIsNotKeptAside) {
     const std::string file = path("profiles.xml");
     writeText(file, "<profiles/>");
