@@ -158,11 +158,7 @@ void ChangePlayerWindow::buttonReleased(ZGUI::Button* button) {
         PlayerStores::setActiveProfile(name);
         startTransition(this, 10, 0.5);
         setAlwaysActive(false);
-        if (Window* title = findScreen("mainmenu")) {
-            startTransition(title, 9, 0.5, 0, 90);
-            title->setAlwaysActive(true);
-            queueToTop(title);
-        }
+        bringBackTitleScreen();
     }
 }
 

@@ -96,11 +96,7 @@ void EnduranceMenu::buttonReleased(ZGUI::Button* button) {
     if (button == mainMenuButton.get()) {
         startTransition(this, 10, 0.5);
         setAlwaysActive(false);
-        if (Window* title = findScreen("mainmenu")) {
-            startTransition(title, 9, 0.5, 0, 90);
-            title->setAlwaysActive(true);
-            queueToTop("mainmenu");
-        }
+        bringBackTitleScreen();
         return;
     }
     for (int i = 0; i < 3; ++i) {

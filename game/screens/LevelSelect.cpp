@@ -284,11 +284,7 @@ void LevelSelect::hiddenWordTyped(int word) {
 void LevelSelect::backToMainMenu() {
     startTransition(this, 5, 0.5);
     setAlwaysActive(false);
-    if (Window* menu = findScreen("mainmenu")) {
-        startTransition(menu, 9, 0.5, 0, 90);
-        menu->setAlwaysActive(true);
-        queueToTop(menu);
-    }
+    bringBackTitleScreen();
 }
 
 void LevelSelect::buttonReleased(ZGUI::Button* button) {

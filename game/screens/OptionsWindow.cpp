@@ -333,11 +333,7 @@ void OptionsWindow::transitionOptionsToPrevious() {
     } else if (fromWindow == FROM_TITLE) {
         startTransition(this, 10, 0.5);
         setAlwaysActive(false);
-        if (Window* title = findScreen("mainmenu")) {
-            startTransition(title, 9, 0.5, 0, 90);
-            title->setAlwaysActive(true);
-            queueToTop("mainmenu");
-        }
+        bringBackTitleScreen();
     }
 }
 

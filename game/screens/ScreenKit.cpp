@@ -83,6 +83,14 @@ bool modalContains(ZGUI::Window* dialog) {
     return !dialog->dontCheckContains() && dialog->isVisible();
 }
 
+void bringBackTitleScreen() {
+    if (ZGUI::Window* title = findScreen("mainmenu")) {
+        startTransition(title, 9, 0.5, 0, 90);
+        title->setAlwaysActive(true);
+        queueToTop(title);
+    }
+}
+
 void queueToTop(ZGUI::Window* screen) {
     if (screen && ZGUI::Manager::instanceExists()) {
         ZGUI::Manager::instance()->moveChildToTopMes(screen);

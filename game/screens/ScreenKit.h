@@ -49,6 +49,10 @@ void setUpScreen(ZGUI::Window* screen, const std::string& name, int width, int h
 // every position, so nothing beneath them is pressed.
 bool modalContains(ZGUI::Window* dialog);
 
+// The title screen comes back in front: its pop-up of half a second, always-active, queued to the
+// top. The screen it replaces leaves by its own transition.
+void bringBackTitleScreen();
+
 // Moves the screen to the front of the root at the next update.
 void queueToTop(ZGUI::Window* screen);
 void queueToTop(const std::string& name);
