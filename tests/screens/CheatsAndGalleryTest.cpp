@@ -2,7 +2,6 @@
 #include "Cheats.h"
 #include "CheatsWindow.h"
 #include "CheckBox.h"
-#include "DEvent.h"
 #include "EatenEntities.h"
 #include "Entity.h"
 #include "EntityDefs.h"
@@ -26,14 +25,6 @@ protected:
         game.start();
         game.frames(5);
     }
-    void type(const std::string& word) {
-        for (char c : word) {
-            ZGUI::DEvent event;
-            event.type = ZGUI::EVENT_CHARACTER;
-            event.character = c;
-            ZGUICallback(event);
-        }
-    }
     goo_test::GameStart game{1138, 640, 320};
 };
 
@@ -47,7 +38,7 @@ TEST_F(CheatsAndGalleryTest, EachCheatIsEarnedByMoreMedalsUnlessAllAreGiven) {
 
 TEST_F(CheatsAndGalleryTest, TheCheatsDialogCoversTheOptionsScreenAndSetsTheSwitchesWhenItCloses) {
     optionsWindow->setVisible(true);
-    type(Cheats::getHiddenWord(Cheats::WORD_CHEATS_DIALOG));
+    game.type(Cheats::getHiddenWord(Cheats::WORD_CHEATS_DIALOG));
     EXPECT_TRUE(cheatsWindow->isVisible());
     EXPECT_TRUE(cheatsWindow->isAlwaysActive());
     EXPECT_TRUE(optionsWindow->isCoveredInfront());
@@ -57,7 +48,7 @@ TEST_F(CheatsAndGalleryTest, TheCheatsDialogCoversTheOptionsScreenAndSetsTheSwit
     game.frames(30);
     cheatsWindow->close();
 
-    type(Cheats::getHiddenWord(Cheats::WORD_ALL_CHEATS));
+    game.type(Cheats::getHiddenWord(Cheats::WORD_ALL_CHEATS));
     cheatsWindow->open();
     ASSERT_TRUE(cheatsWindow->getCheckBox(4)->isEnabled());
     cheatsWindow->getCheckBox(4)->setSelected(true); // rainbow

@@ -2,7 +2,6 @@
 // started game.
 #include "Cheats.h"
 #include "ConfirmExitWindow.h"
-#include "DEvent.h"
 #include "DisplayConfirmWindow.h"
 #include "EnduranceMenu.h"
 #include "GameStart.h"
@@ -87,12 +86,7 @@ TEST_F(EnduranceAndConfirmTest, TheEnduranceLevelsOpenInAChainAndAllWithTheCheat
     playerWith("Newcomer", false, false, false);
     enduranceMenu->calculateLevelButtonStates();
     ASSERT_EQ(open(), "o--");
-    for (char c : Cheats::getHiddenWord(Cheats::WORD_ALL_LEVELS)) {
-        ZGUI::DEvent event;
-        event.type = ZGUI::EVENT_CHARACTER;
-        event.character = c;
-        ZGUICallback(event);
-    }
+    game.type(Cheats::getHiddenWord(Cheats::WORD_ALL_LEVELS));
     EXPECT_EQ(open(), "ooo");
 }
 

@@ -2,7 +2,6 @@
 #include "LevelSelect.h"
 #include "CellPair.h"
 #include "Cheats.h"
-#include "DEvent.h"
 #include "Device.h"
 #include "GameStart.h"
 #include "Graphic.h"
@@ -62,14 +61,6 @@ protected:
         }
         return enabled;
     }
-    void type(const std::string& word) {
-        for (char c : word) {
-            ZGUI::DEvent event;
-            event.type = ZGUI::EVENT_CHARACTER;
-            event.character = c;
-            ZGUICallback(event);
-        }
-    }
 
     goo_test::GameStart game{kPhoneWidth, kPhoneHeight, 320};
     LevelSelect* map = nullptr;
@@ -124,7 +115,7 @@ TEST_F(LevelSelectTest, UnlockTable) {
 
 TEST_F(LevelSelectTest, TheAllLevelsWordOpensEveryLevelAtOnce) {
     recount();
-    type(Cheats::getHiddenWord(Cheats::WORD_ALL_LEVELS));
+    game.type(Cheats::getHiddenWord(Cheats::WORD_ALL_LEVELS));
     EXPECT_TRUE(Cheats::instance()->getAllLevels());
     EXPECT_EQ(enabledCount(), LevelSelect::kRegularLevels);
     EXPECT_EQ(map->getLastAvailableLevel(), -1);

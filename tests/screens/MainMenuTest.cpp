@@ -1,7 +1,6 @@
 // The title screen in a started game.
 #include "MainMenu.h"
 #include "Cheats.h"
-#include "DEvent.h"
 #include "GameStart.h"
 #include "Label.h"
 #include "ZGUIMain.h"
@@ -38,12 +37,7 @@ TEST(MainMenuTest, TheVersionLabelShowsOnlyOnceItsWordIsTyped) {
     ZGUI::Label* version = mainMenu->getVersionLabel();
     EXPECT_FALSE(version->isVisible());
     EXPECT_EQ(version->getText(), "Version: 1, 8, 7, 0 ");
-    for (char c : Cheats::getHiddenWord(Cheats::WORD_VERSION)) {
-        ZGUI::DEvent event;
-        event.type = ZGUI::EVENT_CHARACTER;
-        event.character = c;
-        ZGUICallback(event);
-    }
+    game.type(Cheats::getHiddenWord(Cheats::WORD_VERSION));
     EXPECT_TRUE(version->isVisible());
     game.frames(1);
     EXPECT_EQ(version->getLeft() - mainMenu->getLeft(), 70);

@@ -1,6 +1,7 @@
 #include "GameStart.h"
 
 #include "Backend.h"
+#include "DEvent.h"
 #include "Device.h"
 #include "FileSystem.h"
 #include "GameApplication.h"
@@ -12,6 +13,7 @@
 #include "TestPaths.h"
 #include "Transition.h"
 #include "Window.h"
+#include "ZGUIMain.h"
 
 namespace goo_test {
 
@@ -67,6 +69,15 @@ void GameStart::press(eng::KeyCode key) {
     frameLoop.frame();
     frameLoop->input().keyReleased(key);
     frameLoop.frame();
+}
+
+void GameStart::type(const std::string& text) {
+    for (char c : text) {
+        ZGUI::DEvent event;
+        event.type = ZGUI::EVENT_CHARACTER;
+        event.character = c;
+        ZGUICallback(event);
+    }
 }
 
 void GameStart::finish() {

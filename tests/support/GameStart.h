@@ -38,6 +38,9 @@ public:
     static void popUp(ZGUI::Window* dialog, double seconds);
     // A key pressed, then released a frame later.
     void press(eng::KeyCode key);
+    // Each character of the text handed to the game as a character event (as the hidden words
+    // are typed), all in the same frame.
+    void type(const std::string& text);
     // Runs the shutdown (once).
     void finish();
 
